@@ -1,0 +1,16 @@
+#include "common/Theme.h"
+#include "shell/ProgramIcon.h"
+#include "shell/Startup.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vestral"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vestral"));
+    QApplication::setDesktopFileName(QStringLiteral("vestral"));
+    QApplication::setWindowIcon(programIcon());
+    Theme::apply(application);
+    return runVestral();
+}

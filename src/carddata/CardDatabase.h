@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Connection.h"
+#include "Recordset.h"
+
+#include <QString>
+
+// The query texts the program sends to the card database. Numbers that follow
+// are integers the program holds itself.
+namespace CardQueries {
+inline const QString AllCards = QStringLiteral("select * from tblcards");
+inline const QString CardById = QStringLiteral("select * from tblcards where id=");
+inline const QString KeywordsOfCard = QStringLiteral("select * from tblkeywords where cardid=");
+inline const QString TestSetStart = QStringLiteral("SELECT * FROM tblCards WHERE ");
+inline const QString AllCardsForNames = QStringLiteral("SELECT * FROM tblCards");
+inline const QString KeywordsOfOtherCards = QStringLiteral("SELECT DISTINCT * FROM tblKeywords WHERE Not CardID=");
+inline const QString KeywordById = QStringLiteral("select * from tblkeywords where id=");
+
+inline QString withNumber(const QString &query, qint64 number) { return query + QString::number(number); }
+} // namespace CardQueries
+
+// The shared database objects: the connection and the two recordsets every task uses.
+struct CardData
+{
+    QString databasePath;
+    ConnectionPtr cnCards;
+    RecordsetPtr rsCards;
+    RecordsetPtr rsKeywords;
+
+    // Closes and releases rsCards and cnCards, as the deck and test builders do when done.
+    void releaseCards();
+};
+
+// Replaces the connection held in the variable by a new one to the file at path.
+void OpenConnection(ConnectionPtr &connection, const QString &path);
+// Replaces the recordset held in the variable by the result of the query on the connection.
+void OpenRecordset(RecordsetPtr &recordset, const ConnectionPtr &connection, const QString &query);
+
+// Where the card database is looked for: the program's folder, then the installed data folder.
+QString locateCardDatabase();

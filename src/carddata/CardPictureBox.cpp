@@ -1,0 +1,33 @@
+#include "CardPictureBox.h"
+
+#include <QPainter>
+
+CardPictureBox::CardPictureBox(const QString &objectName, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(objectName);
+    setAccessibleDescription(tr("Card picture"));
+}
+
+void CardPictureBox::setPicture(const QImage &picture)
+{
+    picture_ = picture;
+    update();
+}
+
+QRectF CardPictureBox::pictureRect() const
+{
+    if (picture_.isNull() || width() <= 0 || height() <= 0)
+        return {};
+    const QSizeF fitted = QSizeF(picture_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
+    return QRectF(QPointF(0, 0), fitted);
+}
+
+void CardPictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(8, 6, 12));
+    if (picture_.isNull())
+        return;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(pictureRect(), picture_);
+}

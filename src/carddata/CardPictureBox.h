@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A card-sized picture box. Its picture is drawn fitted into the box (aspect kept,
+// smooth scaling, anchored at the top-left), so pictures made larger than the box stay sharp.
+class CardPictureBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CardPictureBox(const QString &objectName, QWidget *parent = nullptr);
+
+    const QImage &picture() const { return picture_; }
+    bool hasPicture() const { return !picture_.isNull(); }
+    void setPicture(const QImage &picture);
+    void clearPicture() { setPicture(QImage()); }
+
+    // The rectangle of the box the picture covers, in box pixels.
+    QRectF pictureRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage picture_;
+};

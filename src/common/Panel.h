@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+// A panel of a window's panel stack. Panels sit at one place; the one in front is
+// the one shown. Each paints the program's own night-sky background.
+class Panel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Panel(const QString &objectName, QWidget *parent = nullptr);
+
+    void bringToFront() { raise(); }
+    void sendToBack() { lower(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

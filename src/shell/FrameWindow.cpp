@@ -1,0 +1,167 @@
+#include "FrameWindow.h"
+
+#include "DecorativePicture.h"
+#include "Links.h"
+#include "MainWindow.h"
+#include "ProgramIcon.h"
+#include "Vestral.h"
+#include "WindowPlacement.h"
+#include "common/MessageService.h"
+#include "common/Twips.h"
+#include "descriptiontest/TestWindow.h"
+#include "goals/GoalPanel.h"
+#include "settings/SettingsPanel.h"
+#include "settings/StoredSections.h"
+#include "testsetup/TestOptionsPanel.h"
+#include "testsetup/TestStart.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+const char *const toolbarCaptions[] = {"&Settings", "&Memorize Cards", "&Test Options", "&Goal"};
+}
+
+FrameWindow::FrameWindow(Vestral &app) : app_(app)
+{
+    setObjectName(QStringLiteral("MDI"));
+    setWindowTitle(QStringLiteral("Vestral v1.0"));
+    setWindowIcon(programIcon());
+
+    auto *client = new QWidget(this);
+    client->setFixedSize(tw(9900), tw(8100));
+    auto *layout = new QHBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto *column = new ToolbarColumn(client);
+    column->setFixedWidth(tw(2800));
+    for (int i = 0; i < 4; ++i) {
+        cmd[i] = new QPushButton(QString::fromLatin1(toolbarCaptions[i]), column);
+        cmd[i]->setObjectName(QStringLiteral("cmd_%1").arg(i));
+        cmd[i]->setGeometry(twRect(0, i * 495, 2800, 495));
+        connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
+    }
+    auto *picture = new DecorativePicture(column);
+    picture->setGeometry(twRect(0, 1980, 2800, 5250));
+    layout->addWidget(column);
+
+    area_ = new QMdiArea(client);
+    area_->setObjectName(QStringLiteral("mdiArea"));
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setBackground(QColor(8, 6, 12));
+    layout->addWidget(area_, 1);
+    setCentralWidget(client);
+
+    buildMenus();
+    makeFixedDialogLike(this);
+}
+
+void FrameWindow::buildMenus()
+{
+    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    // Each File item leads, after the quit question, to the panel its caption names.
+    mnuTestOptions = mnuFile->addAction(QStringLiteral("&Test Options"), this, [this] { cmd_Click(2); });
+    mnuTestOptions->setObjectName(QStringLiteral("mnuTestOptions"));
+    mnuSettings = mnuFile->addAction(QStringLiteral("&Settings"), this, [this] { cmd_Click(0); });
+    mnuSettings->setObjectName(QStringLiteral("mnuSettings"));
+    mnuGoal = mnuFile->addAction(QStringLiteral("&Goal"), this, [this] { cmd_Click(3); });
+    mnuGoal->setObjectName(QStringLiteral("mnuGoal"));
+    mnuMemorizeCards = mnuFile->addAction(QStringLiteral("&Memorize Cards"), this, [this] { cmd_Click(1); });
+    mnuMemorizeCards->setObjectName(QStringLiteral("mnuMemorizeCards"));
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
+    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, [this] { mnuExit_Click(); });
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+
+    QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, [] { OpenHelpPage(); });
+    mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
+    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [] { OpenHomePage(); });
+    mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
+    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
+    mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"), this, [] { OpenDownloadPage(); });
+    mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
+    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
+    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this, [this] { mnuAbout_Click(); });
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+}
+
+void FrameWindow::MDIForm_Load()
+{
+    SettingsStore &store = app_.settings();
+    if (store.Get(Sections::Settings, QStringLiteral("Keyword")).isEmpty()
+        && store.Get(Sections::Settings, QStringLiteral("Meaning")).isEmpty())
+        app_.frmNextToMain()->picSettings->cmdSaveSettings_Click();
+}
+
+void FrameWindow::cmd_Click(int index)
+{
+    if (app_.messages().show(QStringLiteral("Do you want to Quit Test?"), MessageIcon::Warning,
+                             MessageButtons::YesNo)
+        != MessageAnswer::Yes)
+        return;
+    MainWindow *main = app_.frmNextToMain();
+    main->show();
+    switch (index) {
+    case 0:
+    case 1:
+        main->showPanel(main->picSettings);
+        break;
+    case 2:
+        main->showPanel(main->picTestOptions);
+        main->picTestOptions->showPage(1);
+        break;
+    case 3:
+        main->showPanel(main->picGoal);
+        break;
+    default:
+        break;
+    }
+    close();
+}
+
+void FrameWindow::mnuAbout_Click()
+{
+    if (TestWindow *test = app_.loadedTest())
+        test->showAbout();
+}
+
+void FrameWindow::adoptTestWindow(TestWindow *window)
+{
+    QMdiSubWindow *sub = area_->addSubWindow(window, Qt::FramelessWindowHint);
+    sub->setObjectName(QStringLiteral("frmTestFrame"));
+    sub->move(0, 0);
+}
+
+void FrameWindow::MDIForm_Unload()
+{
+    resetTestState(app_);
+    app_.frmNextToMain()->show();
+}
+
+void FrameWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        centreOnScreen(this);
+    }
+}
+
+void FrameWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (unloading_)
+        return;
+    unloading_ = true;
+    MDIForm_Unload();
+    hide();
+    app_.frameWindowClosed();
+}

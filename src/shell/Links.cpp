@@ -1,0 +1,53 @@
+#include "Links.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+void openSilently(const QUrl &url)
+{
+    if (url.isValid() && !url.isEmpty())
+        QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+QUrl helpPageUrl()
+{
+    const QString configured = QStringLiteral(VESTRAL_HELP_URL);
+    if (!configured.isEmpty())
+        return QUrl(configured);
+    const QString name = QStringLiteral("help/index.html");
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    if (QFileInfo(besideProgram).isFile())
+        return QUrl::fromLocalFile(besideProgram);
+    return QUrl::fromLocalFile(QDir(QStringLiteral(VESTRAL_DATA_DIR)).filePath(name));
+}
+
+QUrl homePageUrl()
+{
+    return QUrl(QStringLiteral(VESTRAL_HOME_URL));
+}
+
+QUrl downloadPageUrl()
+{
+    return QUrl(QStringLiteral(VESTRAL_DOWNLOAD_URL));
+}
+
+void OpenHelpPage()
+{
+    openSilently(helpPageUrl());
+}
+
+void OpenHomePage()
+{
+    openSilently(homePageUrl());
+}
+
+void OpenDownloadPage()
+{
+    openSilently(downloadPageUrl());
+}

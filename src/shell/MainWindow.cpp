@@ -1,0 +1,190 @@
+#include "MainWindow.h"
+
+#include "AboutPanel.h"
+#include "DecorativePicture.h"
+#include "Links.h"
+#include "ProgramIcon.h"
+#include "ResultPanel.h"
+#include "Vestral.h"
+#include "WindowPlacement.h"
+#include "common/Twips.h"
+#include "goals/GoalPanel.h"
+#include "keywordtest/KeywordPanel.h"
+#include "memorize/MemorizePanel.h"
+#include "settings/SettingsPanel.h"
+#include "settings/StoredSections.h"
+#include "testsetup/TestOptionsPanel.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+const char *const toolbarCaptions[] = {"&Settings", "&Memorize Cards", "&Test Options", "&Goal"};
+}
+
+MainWindow::MainWindow(Vestral &app) : app_(app)
+{
+    setObjectName(QStringLiteral("frmNextToMain"));
+    setWindowTitle(QStringLiteral("Vestral v1.0"));
+    setWindowIcon(programIcon());
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("frmNextToMainClient"));
+    client->setFixedSize(tw(11505), tw(6135));
+    setCentralWidget(client);
+
+    buildToolbar(client);
+    buildPanels(client);
+    buildMenus();
+    makeFixedDialogLike(this);
+}
+
+void MainWindow::buildToolbar(QWidget *client)
+{
+    auto *column = new ToolbarColumn(client);
+    column->setGeometry(twRect(0, 0, 3015, 6150));
+    const int tops[] = {0, 495, 5160, 5655};
+    for (int i = 0; i < 4; ++i) {
+        cmd[i] = new QPushButton(QString::fromLatin1(toolbarCaptions[i]), column);
+        cmd[i]->setObjectName(QStringLiteral("cmd_%1").arg(i));
+        cmd[i]->setGeometry(twRect(0, tops[i], 3015, 495));
+        connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
+    }
+    auto *picture = new DecorativePicture(column);
+    picture->setGeometry(twRect(120, 990, 2820, 4170));
+}
+
+void MainWindow::buildPanels(QWidget *client)
+{
+    panelHost_ = client;
+    picSettings = new SettingsPanel(app_, *this, client);
+    picMemorize = new MemorizePanel(app_, *this, client);
+    picTestOptions = new TestOptionsPanel(app_, *this, client);
+    picKeywords = new KeywordPanel(app_, *this, client);
+    picResult = new ResultPanel(client);
+    picGoal = new GoalPanel(app_, client);
+    picAbout = new AboutPanel(client);
+    for (Panel *panel : std::initializer_list<Panel *>{picSettings, picMemorize, picTestOptions, picKeywords,
+                                                       picResult, picGoal, picAbout})
+        panel->setGeometry(twRect(3015, 0, 8500, 6150));
+    connect(picAbout, &AboutPanel::okClicked, this, [this] { picAbout->sendToBack(); });
+}
+
+void MainWindow::buildMenus()
+{
+    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, [this] { mnuExit_Click(); });
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+
+    QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, [this] { mnuOnline_Click(); });
+    mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
+    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [this] { mnuVisit_Click(); });
+    mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
+    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this, [this] { mnuAbout_Click(); });
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+}
+
+void MainWindow::Form_Load()
+{
+    SettingsStore &store = app_.settings();
+
+    if (store.Get(Sections::Settings, QStringLiteral("Load")).isEmpty()) {
+        store.Save(Sections::Settings, QStringLiteral("Load"), QStringLiteral("True"));
+        picSettings->cmdSaveSettings_Click();
+    } else {
+        picSettings->restoreDefaults();
+    }
+
+    writeTestDefaults(store);
+
+    if (store.Get(Sections::Memorize, QStringLiteral("Load")).isEmpty()) {
+        store.Save(Sections::Memorize, QStringLiteral("Load"), QStringLiteral("True"));
+        cmdMemorize_Click();
+    } else {
+        writeMemorizeLoadValues(store);
+    }
+
+    picGoal->loadGoals();
+    picTestOptions->resetLabelColours();
+    showPanel(picSettings);
+}
+
+void MainWindow::cmd_Click(int index)
+{
+    switch (index) {
+    case 0:
+        showPanel(picSettings);
+        break;
+    case 1:
+        showPanel(picMemorize);
+        cmdMemorize_Click();
+        break;
+    case 2:
+        showPanel(picTestOptions);
+        picTestOptions->showPage(1);
+        picTestOptions->Test_Options();
+        break;
+    case 3:
+        showPanel(picGoal);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::cmdMemorize_Click()
+{
+    picSettings->storePanelState(Sections::Memorize);
+    showPanel(picMemorize);
+    picMemorize->Memorize_Cards();
+}
+
+void MainWindow::mnuOnline_Click()
+{
+    OpenHelpPage();
+}
+
+void MainWindow::mnuVisit_Click()
+{
+    OpenHomePage();
+}
+
+void MainWindow::mnuAbout_Click()
+{
+    showPanel(picAbout);
+}
+
+void MainWindow::showPanel(Panel *panel)
+{
+    if (panel)
+        panel->bringToFront();
+}
+
+Panel *MainWindow::frontPanel() const
+{
+    const QObjectList &children = panelHost_->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        if (auto *panel = qobject_cast<Panel *>(*it))
+            return panel;
+    return nullptr;
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        centreOnScreen(this);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    app_.mainWindowClosed();
+}

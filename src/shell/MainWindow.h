@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QPushButton;
+class Panel;
+class Vestral;
+class SettingsPanel;
+class MemorizePanel;
+class TestOptionsPanel;
+class KeywordPanel;
+class ResultPanel;
+class GoalPanel;
+class AboutPanel;
+
+// The main window: the toolbar on the left, the menus and the stack of panels.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(Vestral &app);
+
+    // The load step, run every time the window is loaded.
+    void Form_Load();
+
+    void cmd_Click(int index);
+    void cmdMemorize_Click();
+    void mnuExit_Click() { close(); }
+    void mnuOnline_Click();
+    void mnuVisit_Click();
+    void mnuAbout_Click();
+
+    // Brings the panel to the front of the stack.
+    void showPanel(Panel *panel);
+    // The panel in front of the stack.
+    Panel *frontPanel() const;
+
+    std::array<QPushButton *, 4> cmd{};
+    QAction *mnuExit = nullptr;
+    QAction *mnuOnline = nullptr;
+    QAction *mnuVisit = nullptr;
+    QAction *mnuAbout = nullptr;
+
+    SettingsPanel *picSettings = nullptr;
+    MemorizePanel *picMemorize = nullptr;
+    TestOptionsPanel *picTestOptions = nullptr;
+    KeywordPanel *picKeywords = nullptr;
+    ResultPanel *picResult = nullptr;
+    GoalPanel *picGoal = nullptr;
+    AboutPanel *picAbout = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildToolbar(QWidget *client);
+    void buildMenus();
+    void buildPanels(QWidget *client);
+
+    Vestral &app_;
+    QWidget *panelHost_ = nullptr;
+    bool centred_ = false;
+};

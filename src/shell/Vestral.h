@@ -1,0 +1,78 @@
+#pragma once
+
+#include "carddata/CardDatabase.h"
+#include "common/CardList.h"
+#include "common/RandomSource.h"
+#include "memorize/MemorizeCursor.h"
+#include "settings/SettingsStore.h"
+#include "testsetup/TestState.h"
+
+#include <QPointer>
+#include <QString>
+
+class MessageService;
+class MainWindow;
+class FrameWindow;
+class TestWindow;
+
+// The application object: owns the program-wide state and the windows. A window is
+// created and loaded (its load step runs) when it is first referred to, and a closed
+// window is gone: the next reference loads it afresh.
+class Vestral
+{
+public:
+    struct Paths
+    {
+        QString settingsFile;
+        QString cardDatabase;
+        QString goalFolder;
+    };
+
+    Vestral(const Paths &paths, MessageService &messages);
+    ~Vestral();
+    Vestral(const Vestral &) = delete;
+    Vestral &operator=(const Vestral &) = delete;
+
+    const Paths &paths() const { return paths_; }
+    SettingsStore &settings() { return settings_; }
+    CardData &cards() { return cards_; }
+    CardList &cardList() { return cardList_; }
+    MemorizeCursor &cursor() { return cursor_; }
+    TestState &test() { return test_; }
+    RandomSource &random() { return random_; }
+    MessageService &messages() { return messages_; }
+
+    // Opens a new connection to the card database into cnCards.
+    void openCardDatabase() { OpenConnection(cards_.cnCards, paths_.cardDatabase); }
+
+    // References that load the window when it is not loaded.
+    MainWindow *frmNextToMain();
+    FrameWindow *MDI();
+    TestWindow *frmTest();
+
+    // The window if it is loaded, nullptr otherwise; never loads.
+    MainWindow *loadedMain() const;
+    FrameWindow *loadedFrame() const;
+    TestWindow *loadedTest() const;
+
+    // Called by the windows when they close.
+    void mainWindowClosed();
+    void frameWindowClosed();
+
+    // Closes every loaded window; the program then ends.
+    void UnloadAllForms();
+
+private:
+    Paths paths_;
+    MessageService &messages_;
+    SettingsStore settings_;
+    CardData cards_;
+    CardList cardList_;
+    MemorizeCursor cursor_;
+    TestState test_;
+    RandomSource random_;
+
+    QPointer<MainWindow> main_;
+    QPointer<FrameWindow> frame_;
+    QPointer<TestWindow> testWindow_;
+};

@@ -1,0 +1,125 @@
+#include "carddata/CardDatabase.h"
+#include "carddata/CardPictureBox.h"
+#include "carddata/CardPictures.h"
+#include "support/CardFixture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class CardPicturesTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+
+    // A recordset holding one card whose picture field has the given bytes.
+    RecordsetPtr cardWithPicture(const QByteArray &bytes)
+    {
+        auto cards = CardFixture::standardDeck();
+        cards.resize(1);
+        cards[0].picture = bytes;
+        const QString path = dir.filePath(QStringLiteral("one-%1.dll").arg(++files));
+        CardFixture::write(path, cards);
+        ConnectionPtr connection;
+        OpenConnection(connection, path);
+        RecordsetPtr recordset;
+        OpenRecordset(recordset, connection, CardQueries::AllCards);
+        return recordset;
+    }
+    int files = 0;
+
+private slots:
+    void acceptedFormatsDecode_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("png") << CardFixture::pictureBytes("PNG") << QSize(6, 10);
+        QTest::newRow("jpeg") << CardFixture::pictureBytes("JPG") << QSize(6, 10);
+        QTest::newRow("bitmap") << CardFixture::pictureBytes("BMP") << QSize(6, 10);
+        // Qt reads GIF but does not write it: a red 2 x 2 GIF written out byte by byte.
+        QTest::newRow("gif") << QByteArray::fromHex("47494638396102000200f00000ff000000000021f90400000000002c00000000020002000002028451003b")
+                             << QSize(2, 2);
+    }
+
+    void acceptedFormatsDecode()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        QVERIFY(!bytes.isEmpty());
+        CardPictureBox box(QStringLiteral("picDisp"));
+        QVERIFY(LoadFieldPicture(&box, *cardWithPicture(bytes), QStringLiteral("PictureData")));
+        QCOMPARE(box.picture().size(), size);
+    }
+
+    void badBytesClearTheBox_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("garbage") << QByteArray("this is not a picture at all, just text");
+        QTest::newRow("truncated png") << CardFixture::pictureBytes("PNG").left(20);
+    }
+
+    void badBytesClearTheBox()
+    {
+        QFETCH(QByteArray, bytes);
+        CardPictureBox box(QStringLiteral("picDisp"));
+        box.setPicture(QImage(4, 4, QImage::Format_RGB32));
+        QVERIFY(!LoadFieldPicture(&box, *cardWithPicture(bytes), QStringLiteral("PictureData")));
+        QVERIFY(!box.hasPicture());
+    }
+
+    void missingRowOrFieldClearsTheBox()
+    {
+        RecordsetPtr recordset = cardWithPicture(CardFixture::pictureBytes());
+        CardPictureBox box(QStringLiteral("picShow"));
+        QVERIFY(!LoadFieldPicture(&box, *recordset, QStringLiteral("NoPicture")));
+        recordset->setFilterId(99);
+        QVERIFY(!LoadFieldPicture(&box, *recordset, QStringLiteral("PictureData")));
+        QVERIFY(!box.hasPicture());
+        QVERIFY(!LoadFieldPicture(&box, Recordset(), QStringLiteral("PictureData")));
+    }
+
+    void turningMovesTheCorners()
+    {
+        CardPictureBox box(QStringLiteral("picDisp"));
+        box.resize(3, 5); // the 6 x 10 picture is shown at half size and fills the box
+        QVERIFY(LoadFieldPicture(&box, *cardWithPicture(CardFixture::pictureBytes()), QStringLiteral("PictureData")));
+        TurnPicture180(&box);
+        const QImage turned = box.picture();
+        QCOMPARE(turned.size(), QSize(6, 10));
+        QCOMPARE(turned.pixelColor(0, 0), QColor(Qt::blue));
+        QCOMPARE(turned.pixelColor(5, 9), QColor(Qt::red));
+        QCOMPARE(turned.pixelColor(5, 0), QColor(Qt::yellow));
+        QCOMPARE(turned.pixelColor(0, 9), QColor(Qt::green));
+    }
+
+    void turningTwiceGivesTheFirstPictureBack()
+    {
+        CardPictureBox box(QStringLiteral("picDisp"));
+        box.resize(3, 5);
+        QVERIFY(LoadFieldPicture(&box, *cardWithPicture(CardFixture::pictureBytes()), QStringLiteral("PictureData")));
+        const QImage first = box.picture().convertToFormat(QImage::Format_ARGB32);
+        TurnPicture180(&box);
+        TurnPicture180(&box);
+        QCOMPARE(box.picture().convertToFormat(QImage::Format_ARGB32), first);
+    }
+
+    void turningTurnsTheWholeInnerArea()
+    {
+        // A picture narrower than the box: after the turn it stands at the box's right edge.
+        CardPictureBox box(QStringLiteral("picDisp"));
+        box.resize(12, 10);
+        QImage picture(6, 10, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        box.setPicture(picture);
+        TurnPicture180(&box);
+        const QImage turned = box.picture();
+        QCOMPARE(turned.size(), QSize(12, 10));
+        QCOMPARE(turned.pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(turned.pixelColor(11, 0), QColor(Qt::red));
+    }
+};
+
+QTEST_MAIN(CardPicturesTest)
+#include "tst_cardpictures.moc"

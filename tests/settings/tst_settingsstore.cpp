@@ -1,0 +1,99 @@
+#include "settings/SettingsStore.h"
+#include "settings/StoredSections.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class SettingsStoreTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void absentKeyReadsEmpty()
+    {
+        QTemporaryDir dir;
+        SettingsStore store(dir.filePath(QStringLiteral("v.ini")));
+        QCOMPARE(store.Get(QStringLiteral("Settings"), QStringLiteral("Load")), QString());
+    }
+
+    void savedValuesOutliveTheStore()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sub/v.ini"));
+        {
+            SettingsStore store(path);
+            store.Save(QStringLiteral("Memorize"), QStringLiteral("General"), QStringLiteral("True"));
+            store.Save(QStringLiteral("Test"), QStringLiteral("Level"), QStringLiteral("2"));
+            store.Save(QStringLiteral("Test"), QStringLiteral("Level"), QStringLiteral("1"));
+        }
+        SettingsStore again(path);
+        QCOMPARE(again.Get(QStringLiteral("Memorize"), QStringLiteral("General")), QStringLiteral("True"));
+        QCOMPARE(again.Get(QStringLiteral("Test"), QStringLiteral("Level")), QStringLiteral("1"));
+        QCOMPARE(again.Get(QStringLiteral("Settings"), QStringLiteral("General")), QString());
+    }
+
+    void testDefaultsOverwriteEveryChoice()
+    {
+        QTemporaryDir dir;
+        SettingsStore store(dir.filePath(QStringLiteral("v.ini")));
+        store.Save(Sections::Test, QStringLiteral("Type"), QStringLiteral("1"));
+        store.Save(Sections::Test, QStringLiteral("Level"), QStringLiteral("2"));
+        store.Save(Sections::Test, QStringLiteral("Cups"), QStringLiteral("0"));
+        writeTestDefaults(store);
+        const QStringList keys{"Load",  "Type",  "General", "Reverse", "Both",      "Keyword", "Major",
+                               "Meaning", "Minor", "Cups",  "Wands", "Pentacles", "Swords", "Level"};
+        const QStringList values{"True", "0", "1", "0", "0", "1", "1", "0", "0", "1", "0", "0", "0", "0"};
+        for (int i = 0; i < keys.size(); ++i)
+            QCOMPARE(store.Get(Sections::Test, keys[i]), values[i]);
+    }
+
+    void memorizeLoadValuesKeepSuitsAndMeaningChoice()
+    {
+        QTemporaryDir dir;
+        SettingsStore store(dir.filePath(QStringLiteral("v.ini")));
+        store.Save(Sections::Memorize, QStringLiteral("Swords"), QStringLiteral("1"));
+        store.Save(Sections::Memorize, QStringLiteral("Both"), QStringLiteral("True"));
+        store.Save(Sections::Memorize, QStringLiteral("Keyword"), QStringLiteral("1"));
+        writeMemorizeLoadValues(store);
+        QCOMPARE(store.Get(Sections::Memorize, QStringLiteral("MajorArcana")), QStringLiteral("1"));
+        QCOMPARE(store.Get(Sections::Memorize, QStringLiteral("MinorArcana")), QStringLiteral("0"));
+        QCOMPARE(store.Get(Sections::Memorize, QStringLiteral("Meaning")), QStringLiteral("1"));
+        QCOMPARE(store.Get(Sections::Memorize, QStringLiteral("Keyword")), QStringLiteral("0"));
+        QCOMPARE(store.Get(Sections::Memorize, QStringLiteral("General")), QStringLiteral("True"));
+        QCOMPARE(store.Get(Sections::Memorize, QStringLiteral("Both")), QStringLiteral("True"));
+        QCOMPARE(store.Get(Sections::Memorize, QStringLiteral("Swords")), QStringLiteral("1"));
+    }
+
+    void conversions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number"); // -99: no value
+        QTest::addColumn<int>("truth");  // -1: no value, 0 false, 1 true
+        QTest::newRow("one") << "1" << 1 << 1;
+        QTest::newRow("zero") << "0" << 0 << 0;
+        QTest::newRow("True") << "True" << -1 << 1;
+        QTest::newRow("False") << "False" << 0 << 0;
+        QTest::newRow("index") << "2" << 2 << 1;
+        QTest::newRow("empty") << "" << -99 << -1;
+        QTest::newRow("word") << "lots" << -99 << -1;
+        QTest::newRow("decimal") << "1.5" << -99 << -1;
+    }
+
+    void conversions()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        QFETCH(int, truth);
+        const auto n = storedNumber(text);
+        QCOMPARE(n.has_value(), number != -99);
+        if (n)
+            QCOMPARE(*n, number);
+        const auto b = storedBool(text);
+        QCOMPARE(b.has_value(), truth != -1);
+        if (b)
+            QCOMPARE(int(*b), truth);
+    }
+};
+
+QTEST_GUILESS_MAIN(SettingsStoreTest)
+#include "tst_settingsstore.moc"

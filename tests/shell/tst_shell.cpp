@@ -1,0 +1,225 @@
+#include "descriptiontest/TestWindow.h"
+#include "goals/GoalPanel.h"
+#include "memorize/MemorizePanel.h"
+#include "settings/SettingsPanel.h"
+#include "settings/StoredSections.h"
+#include "shell/AboutPanel.h"
+#include "shell/FrameWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/ResultPanel.h"
+#include "support/TestEnvironment.h"
+#include "testsetup/TestOptionsPanel.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QtTest>
+
+class ShellTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartWritesTheDefaults()
+    {
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        SettingsStore &store = env.app().settings();
+        QCOMPARE(store.Get(Sections::Settings, QStringLiteral("Load")), QStringLiteral("True"));
+        QCOMPARE(store.Get(Sections::Memorize, QStringLiteral("Load")), QStringLiteral("True"));
+        QCOMPARE(store.Get(Sections::Test, QStringLiteral("Load")), QStringLiteral("True"));
+        QCOMPARE(store.Get(Sections::Test, QStringLiteral("Cups")), QStringLiteral("1"));
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picSettings));
+        QCOMPARE(main->windowTitle(), QStringLiteral("Vestral v1.0"));
+        QVERIFY(env.messages.shown.isEmpty());
+    }
+
+    void everyLoadResetsTheTestSection()
+    {
+        TestEnvironment env;
+        env.app().frmNextToMain();
+        env.app().settings().Save(Sections::Test, QStringLiteral("Type"), QStringLiteral("1"));
+        env.app().settings().Save(Sections::Test, QStringLiteral("Level"), QStringLiteral("2"));
+        env.restart();
+        env.app().frmNextToMain();
+        QCOMPARE(env.app().settings().Get(Sections::Test, QStringLiteral("Type")), QStringLiteral("0"));
+        QCOMPARE(env.app().settings().Get(Sections::Test, QStringLiteral("Level")), QStringLiteral("0"));
+    }
+
+    void laterStartsWriteTheFixedMemorizeValues()
+    {
+        TestEnvironment env;
+        env.app().frmNextToMain();
+        env.app().settings().Save(Sections::Memorize, QStringLiteral("MinorArcana"), QStringLiteral("1"));
+        env.app().settings().Save(Sections::Memorize, QStringLiteral("Swords"), QStringLiteral("1"));
+        env.restart();
+        env.app().frmNextToMain();
+        QCOMPARE(env.app().settings().Get(Sections::Memorize, QStringLiteral("MinorArcana")), QStringLiteral("0"));
+        QCOMPARE(env.app().settings().Get(Sections::Memorize, QStringLiteral("Swords")), QStringLiteral("1"));
+    }
+
+    void windowHasItsControlsAndSize()
+    {
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        QCOMPARE(main->centralWidget()->size(), QSize(767, 409));
+        QCOMPARE(main->windowFlags() & Qt::WindowMaximizeButtonHint, Qt::WindowFlags());
+        QCOMPARE(main->windowFlags() & Qt::WindowMinimizeButtonHint, Qt::WindowFlags());
+        const QStringList captions{"&Settings", "&Memorize Cards", "&Test Options", "&Goal"};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(main->findChild<QPushButton *>(QStringLiteral("cmd_%1").arg(i))->text(), captions[i]);
+        for (const char *name : {"picSettings", "picMemorize", "picTestOptions", "picKeywords", "picResult",
+                                 "picGoal", "picAbout"}) {
+            auto *panel = main->findChild<Panel *>(QString::fromLatin1(name));
+            QVERIFY2(panel, name);
+            QCOMPARE(panel->geometry(), QRect(201, 0, 567, 410));
+        }
+    }
+
+    void toolbarSwitchesPanels_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("settings") << 0 << "picSettings";
+        QTest::newRow("memorize") << 1 << "picMemorize";
+        QTest::newRow("test options") << 2 << "picTestOptions";
+        QTest::newRow("goal") << 3 << "picGoal";
+    }
+
+    void toolbarSwitchesPanels()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, panel);
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        main->showPanel(main->picResult);
+        QTest::mouseClick(main->cmd[index], Qt::LeftButton);
+        QCOMPARE(main->frontPanel()->objectName(), panel);
+    }
+
+    void aboutOkBringsBackThePanelBefore()
+    {
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        main->showPanel(main->picGoal);
+        main->mnuAbout->trigger();
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picAbout));
+        QTest::mouseClick(main->picAbout->cmdOK, Qt::LeftButton);
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picGoal));
+    }
+
+    void quitQuestionAnsweredNoKeepsTheFrame()
+    {
+        TestEnvironment env;
+        env.app().frmNextToMain();
+        TestWindow *test = env.app().frmTest();
+        FrameWindow *frame = env.app().MDI();
+        frame->show();
+        env.messages.answerYes = false;
+        QTest::mouseClick(frame->cmd[3], Qt::LeftButton);
+        QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Do you want to Quit Test?")});
+        QCOMPARE(env.messages.shown[0].icon, MessageIcon::Warning);
+        QCOMPARE(env.messages.shown[0].buttons, MessageButtons::YesNo);
+        QCOMPARE(env.app().loadedFrame(), frame);
+        QCOMPARE(env.app().loadedTest(), test);
+        QVERIFY(frame->isVisible());
+    }
+
+    void quitQuestionAnsweredYesShowsThePanel_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("toolbar settings") << "cmd_0" << "picSettings";
+        QTest::newRow("toolbar memorize") << "cmd_1" << "picSettings";
+        QTest::newRow("toolbar test options") << "cmd_2" << "picTestOptions";
+        QTest::newRow("toolbar goal") << "cmd_3" << "picGoal";
+        QTest::newRow("file test options") << "mnuTestOptions" << "picTestOptions";
+        QTest::newRow("file settings") << "mnuSettings" << "picSettings";
+        QTest::newRow("file goal") << "mnuGoal" << "picGoal";
+        QTest::newRow("file memorize cards") << "mnuMemorizeCards" << "picSettings";
+    }
+
+    void quitQuestionAnsweredYesShowsThePanel()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, panel);
+        TestEnvironment env;
+        env.app().frmTest();
+        FrameWindow *frame = env.app().MDI();
+        frame->show();
+        env.app().loadedMain()->close(); // the description test runs without the main window
+        TestEnvironment::flushDeletes();
+        QVERIFY(!env.app().loadedMain());
+
+        if (auto *button = frame->findChild<QPushButton *>(action))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            frame->findChild<QAction *>(action)->trigger();
+        TestEnvironment::flushDeletes();
+
+        QVERIFY(!env.app().loadedFrame());
+        QVERIFY(!env.app().loadedTest());
+        MainWindow *main = env.app().loadedMain();
+        QVERIFY(main);
+        QVERIFY(main->isVisible());
+        QCOMPARE(main->frontPanel()->objectName(), panel);
+    }
+
+    void closingTheFrameReturnsToSettings()
+    {
+        TestEnvironment env;
+        env.app().frmTest();
+        env.app().MDI()->show();
+        env.app().loadedMain()->close();
+        TestEnvironment::flushDeletes();
+        env.app().cardList().CardTotal = 36;
+        env.app().cardList().CardIDs = {1, 2, 3};
+        env.app().test().OtherMeaningCount = 7;
+        env.app().test().CardNames = {QStringLiteral("a")};
+
+        env.app().MDI()->close();
+        TestEnvironment::flushDeletes();
+
+        QVERIFY(env.messages.shown.isEmpty());
+        MainWindow *main = env.app().loadedMain();
+        QVERIFY(main && main->isVisible());
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picSettings));
+        QCOMPARE(env.app().cardList().CardTotal, qint16(0));
+        QVERIFY(env.app().cardList().CardIDs.empty());
+        QCOMPARE(env.app().test().OtherMeaningCount, 0);
+        QVERIFY(env.app().test().CardNames.empty());
+    }
+
+    void frameHoldsTheTestWindowAtTheTopLeft()
+    {
+        TestEnvironment env;
+        TestWindow *test = env.app().frmTest();
+        FrameWindow *frame = env.app().MDI();
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Vestral v1.0"));
+        QCOMPARE(frame->mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(frame->mdiArea()->subWindowList().first()->widget(), test);
+        QCOMPARE(frame->mdiArea()->subWindowList().first()->pos(), QPoint(0, 0));
+    }
+
+    void frameLoadStoresSettingsWhenNoneAreStored()
+    {
+        TestEnvironment env;
+        env.app().MDI();
+        // Loading the frame first loads the main window, whose first start stores the panel.
+        QCOMPARE(env.app().settings().Get(Sections::Settings, QStringLiteral("Load")), QStringLiteral("True"));
+        QVERIFY(env.app().loadedMain());
+    }
+
+    void programRunsWithoutACardDatabase()
+    {
+        TestEnvironment env(false);
+        MainWindow *main = env.app().frmNextToMain();
+        for (int i = 0; i < 4; ++i)
+            main->cmd_Click(i);
+        env.app().frmTest();
+        QVERIFY(env.messages.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"
