@@ -2,6 +2,7 @@
 
 #include "common/Theme.h"
 #include "common/Twips.h"
+#include "goals/ClipboardGuard.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -22,4 +23,5 @@ ResultPanel::ResultPanel(QWidget *parent) : Panel(QStringLiteral("picResult"), p
     txtResult->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtResult->setStyleSheet(QStringLiteral("QPlainTextEdit { color: rgb(255,128,0); background-color: black; }"));
     txtResult->setAccessibleName(tr("Test report"));
+    ClipboardGuard::install(txtResult);
 }
