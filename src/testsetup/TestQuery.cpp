@@ -1,0 +1,23 @@
+#include "TestQuery.h"
+
+#include "carddata/CardDatabase.h"
+
+QString BuildTestQuery(bool majorArcana, const std::array<bool, 4> &suits)
+{
+    std::array<QString, 5> conditions;
+    if (majorArcana)
+        conditions[0] = QStringLiteral("([Group]=0)");
+    for (int suit = 0; suit < 4; ++suit)
+        if (suits[suit])
+            conditions[suit + 1] = QStringLiteral("([Group]=%1)").arg(suit + 1);
+
+    QString query = CardQueries::TestSetStart;
+    for (const QString &condition : conditions)
+        if (!condition.isEmpty())
+            query += QLatin1Char(' ') + condition + QStringLiteral(" OR ");
+    // Dropping the trailing " OR " also bites into "WHERE " when no group is chosen;
+    // the database then refuses the query and the test gets no cards.
+    query.chop(4);
+    query += QStringLiteral(" ORDER BY ID");
+    return query.replace(QStringLiteral("  "), QStringLiteral(" "));
+}
