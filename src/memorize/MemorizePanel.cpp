@@ -1,10 +1,170 @@
 #include "MemorizePanel.h"
 
+#include "EndMessageBox.h"
+#include "KeywordList.h"
+#include "MemorizeDeck.h"
+#include "carddata/CardPictureBox.h"
+#include "carddata/CardPictures.h"
+#include "common/ClickableLabel.h"
+#include "common/Theme.h"
+#include "common/Twips.h"
+#include "shell/MainWindow.h"
+#include "shell/Vestral.h"
+#include "testsetup/TestOptionsPanel.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel *goldLabel(const char *name, const QString &text, QWidget *parent, bool bold = false)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    Theme::makeGold(label, bold);
+    return label;
+}
+
+// A one-line label that grows with its text from its top-left corner.
+void placeGrowingLabel(QLabel *label, int left, int top, int height)
+{
+    label->move(tw(left), tw(top));
+    label->setMinimumHeight(tw(height));
+    label->adjustSize();
+}
+
+void setGrowingText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+} // namespace
+
 MemorizePanel::MemorizePanel(Vestral &app, MainWindow &window, QWidget *parent)
     : Panel(QStringLiteral("picMemorize"), parent), app_(app), window_(window)
 {
+    Label8 = goldLabel("Label8",
+                       QStringLiteral("Look at the image carefully. Associate the interpretations (meanings and "
+                                      "keywords) of the card to the image."),
+                       this);
+    Label8->setGeometry(twRect(120, 120, 8175, 435));
+    Label8->setWordWrap(true);
+    Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    lblCardName = goldLabel("lblCardName", QStringLiteral("Card Name"), this, true);
+    placeGrowingLabel(lblCardName, 120, 735, 195);
+    lblDesc = goldLabel("lblDesc", QStringLiteral("Description Type"), this);
+    placeGrowingLabel(lblDesc, 120, 960, 195);
+
+    picDisp = new CardPictureBox(QStringLiteral("picDisp"), this);
+    picDisp->setGeometry(twRect(120, 1320, 1665, 2880));
+
+    lblMeaning = goldLabel("lblMeaning", QStringLiteral("Label1"), this);
+    lblMeaning->setGeometry(twRect(1920, 1320, 6495, 4215));
+    lblMeaning->setWordWrap(true);
+    lblMeaning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMeaning->setFont(Theme::textFont(9));
+
+    cmdBack = new QPushButton(QStringLiteral("&Previous"), this);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    cmdBack->setGeometry(twRect(4920, 5625, 1575, 375));
+    connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
+
+    cmdNext = new QPushButton(QStringLiteral("&Next"), this);
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    cmdNext->setGeometry(twRect(6720, 5625, 1575, 375));
+    connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
+
+    // Last, so it lies over the panel's lower-left corner when shown.
+    picMsg = new EndMessageBox(QStringLiteral("picMsg"), this);
+    picMsg->setGeometry(twRect(0, 5400, 3735, 735));
+    picMsg->hide();
+    lblMsg = picMsg->lblMsg;
+    connect(lblMsg, &ClickableLabel::clicked, this, [this] { lblMsg_Click(); });
 }
 
 void MemorizePanel::Memorize_Cards()
 {
+    picMsg->hide();
+    cmdNext->setEnabled(true);
+    if (!collectMemorizeDeck(app_))
+        return;
+
+    MemorizeCursor &cursor = app_.cursor();
+    cursor = MemorizeCursor{};
+    app_.openCardDatabase();
+    const ScreenSequence sequence = storedScreenSequence(app_.settings());
+    if (!sequence.empty()) {
+        // The first screen is shown as a Next would show it, leaving the cursor one screen past it.
+        const CardList &cards = app_.cardList();
+        if (const auto first = stepForward(cursor, static_cast<int>(sequence.size()), cards.CardTotal))
+            showScreen(sequence[static_cast<std::size_t>(first->step)], cards.idAt(first->slot));
+    }
+    app_.cards().releaseCards();
+}
+
+void MemorizePanel::cmdNext_Click()
+{
+    cmdBack->setEnabled(true);
+    app_.openCardDatabase();
+    const ScreenSequence sequence = storedScreenSequence(app_.settings());
+    if (sequence.empty())
+        return;
+    const CardList &cards = app_.cardList();
+    const auto screen = stepForward(app_.cursor(), static_cast<int>(sequence.size()), cards.CardTotal);
+    if (!screen) {
+        cmdNext->setEnabled(false);
+        picMsg->show();
+        return;
+    }
+    cmdBack->setEnabled(true);
+    showScreen(sequence[static_cast<std::size_t>(screen->step)], cards.idAt(screen->slot));
+}
+
+void MemorizePanel::cmdBack_Click()
+{
+    picMsg->hide();
+    app_.openCardDatabase();
+    const ScreenSequence sequence = storedScreenSequence(app_.settings());
+    if (sequence.empty())
+        return;
+    cmdNext->setEnabled(true);
+    const auto screen = stepBack(app_.cursor(), static_cast<int>(sequence.size()));
+    if (!screen) {
+        cmdBack->setEnabled(false);
+        return;
+    }
+    showScreen(sequence[static_cast<std::size_t>(screen->step)], app_.cardList().idAt(screen->slot));
+}
+
+void MemorizePanel::lblMsg_Click()
+{
+    window_.showPanel(window_.picTestOptions);
+    window_.picTestOptions->showPage(1);
+    window_.picTestOptions->Test_Options();
+}
+
+void MemorizePanel::showScreen(ScreenKind kind, qint16 cardId)
+{
+    CardData &cards = app_.cards();
+    OpenRecordset(cards.rsCards, cards.cnCards, CardQueries::withNumber(CardQueries::CardById, cardId));
+    if (kind == ScreenKind::Keyword)
+        OpenRecordset(cards.rsKeywords, cards.cnCards, CardQueries::withNumber(CardQueries::KeywordsOfCard, cardId));
+
+    if (const auto name = cards.rsCards->text(QStringLiteral("Name")))
+        setGrowingText(lblCardName, *name);
+    setGrowingText(lblDesc, screenCaption(kind));
+    if (kind == ScreenKind::Keyword) {
+        lblMeaning->setText(keywordListText(*cards.rsKeywords));
+    } else {
+        const QString field = kind == ScreenKind::Normal ? QStringLiteral("normalmeaning")
+                                                         : QStringLiteral("reversedmeaning");
+        if (const auto meaning = cards.rsCards->text(field))
+            lblMeaning->setText(*meaning);
+    }
+    LoadFieldPicture(picDisp, *cards.rsCards, QStringLiteral("PictureData"));
+    if (kind == ScreenKind::Reverse)
+        TurnPicture180(picDisp);
 }

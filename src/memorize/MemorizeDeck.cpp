@@ -1,0 +1,92 @@
+#include "MemorizeDeck.h"
+
+#include "settings/StoredSections.h"
+#include "shell/Vestral.h"
+
+#include <limits>
+
+namespace {
+
+constexpr int majorArcanaSize = 22;
+constexpr int suitSize = 14;
+
+struct Suit
+{
+    const char *key;
+    int group;
+};
+
+// The order the suits join the run in, which is not the order the panel lists them in.
+const Suit suitOrder[] = {{"Cups", 1}, {"Pentacles", 3}, {"Swords", 4}, {"Wands", 2}};
+
+std::optional<int> storedChoice(Vestral &app, const char *key)
+{
+    return storedNumber(app.settings().Get(Sections::Memorize, key));
+}
+
+// Stores the IDs of the group's cards from the slot CardCount on.
+bool collectGroup(Vestral &app, int group)
+{
+    CardData &cards = app.cards();
+    CardList &list = app.cardList();
+    app.openCardDatabase();
+    OpenRecordset(cards.rsCards, cards.cnCards, CardQueries::AllCards);
+    const auto rows = cards.rsCards->RecordCount();
+    bool collected = rows.has_value() && cards.rsCards->MoveFirst();
+    for (int row = 0; collected && row < rows.value_or(0); ++row) {
+        if (cards.rsCards->number(QStringLiteral("Group")) == group) {
+            const auto id = cards.rsCards->number(QStringLiteral("ID"));
+            const int slot = list.CardCount;
+            collected = id && *id >= std::numeric_limits<qint16>::min() && *id <= std::numeric_limits<qint16>::max()
+                        && slot < static_cast<int>(list.CardIDs.size());
+            if (!collected)
+                break;
+            list.CardIDs[static_cast<std::size_t>(slot)] = static_cast<qint16>(*id);
+            ++list.CardCount;
+        }
+        cards.rsCards->MoveNext();
+    }
+    cards.releaseCards();
+    return collected;
+}
+
+// Lengthens the run by the group's size, keeping slots 0 to CardTotal, then collects the group.
+bool addGroup(Vestral &app, int group, int size)
+{
+    CardList &list = app.cardList();
+    list.CardTotal = static_cast<qint16>(list.CardTotal + size);
+    list.CardIDs.resize(static_cast<std::size_t>(list.CardTotal) + 1, 0);
+    return collectGroup(app, group);
+}
+
+} // namespace
+
+bool collectMemorizeDeck(Vestral &app)
+{
+    CardList &list = app.cardList();
+    list.CardCount = 0;
+
+    const auto major = storedChoice(app, "MajorArcana");
+    if (!major)
+        return false;
+    list.CardTotal = 0;
+    if (*major == 1) {
+        list.CardIDs.assign(1, 0); // a new list: every slot starts at 0
+        if (!addGroup(app, 0, majorArcanaSize))
+            return false;
+    }
+
+    const auto minor = storedChoice(app, "MinorArcana");
+    if (!minor)
+        return false;
+    if (*minor != 1)
+        return true;
+    for (const Suit &suit : suitOrder) {
+        const auto chosen = storedChoice(app, suit.key);
+        if (!chosen)
+            return false;
+        if (*chosen == 1 && !addGroup(app, suit.group, suitSize))
+            return false;
+    }
+    return true;
+}
