@@ -2,7 +2,37 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QtMath>
+
+// The picture is laid out on a 64 x 64 grid and scaled to the size asked for; the
+// hand-drawn vector version of the icon uses the same grid. Small sizes leave out the
+// fine lines that would only blur.
+namespace {
+
+const QColor gold(255, 199, 6);
+
+void drawCard(QPainter &painter, const QPointF &centre, qreal angle, const QSizeF &size)
+{
+    painter.translate(centre);
+    painter.rotate(angle);
+    painter.drawRoundedRect(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size), 4, 4);
+}
+
+QPainterPath fourPointStar(const QPointF &centre, qreal outer, qreal inner)
+{
+    QPainterPath star;
+    star.moveTo(centre + QPointF(0, -outer));
+    star.lineTo(centre + QPointF(inner, -inner));
+    star.lineTo(centre + QPointF(outer, 0));
+    star.lineTo(centre + QPointF(inner, inner));
+    star.lineTo(centre + QPointF(0, outer));
+    star.lineTo(centre + QPointF(-inner, inner));
+    star.lineTo(centre + QPointF(-outer, 0));
+    star.lineTo(centre + QPointF(-inner, -inner));
+    star.closeSubpath();
+    return star;
+}
+
+} // namespace
 
 QImage programIconImage(int size)
 {
@@ -10,55 +40,50 @@ QImage programIconImage(int size)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
+    painter.scale(size / 64.0, size / 64.0);
+    const bool small = size < 32;
 
-    // A card standing slightly tilted, violet with a gold border.
-    painter.translate(s / 2, s / 2);
+    // A second card fanned out behind the first.
+    painter.save();
+    painter.setBrush(QColor(42, 24, 64));
+    QColor backEdge = gold;
+    backEdge.setAlphaF(0.7);
+    painter.setPen(QPen(backEdge, small ? 3.0 : 2.0));
+    drawCard(painter, QPointF(37, 32), 12, QSizeF(34, 50));
+    painter.restore();
+
+    // The front card, violet with a gold edge.
+    painter.translate(28, 32);
     painter.rotate(-8);
-    const QRectF card(-s * 0.32, -s * 0.44, s * 0.64, s * 0.88);
+    const QRectF card(-17, -25, 34, 50);
     QLinearGradient fill(card.topLeft(), card.bottomRight());
-    fill.setColorAt(0, QColor(88, 52, 124));
-    fill.setColorAt(1, QColor(30, 16, 48));
+    fill.setColorAt(0, QColor(96, 58, 136));
+    fill.setColorAt(1, QColor(28, 14, 46));
     painter.setBrush(fill);
-    painter.setPen(QPen(QColor(255, 199, 6), qMax(1.0, s / 24)));
-    painter.drawRoundedRect(card, s * 0.06, s * 0.06);
-
-    // Crescent moon.
-    const QPointF centre(0, -s * 0.05);
-    const qreal r = s * 0.2;
-    QPainterPath moon;
-    moon.addEllipse(centre, r, r);
-    QPainterPath bite;
-    bite.addEllipse(centre + QPointF(r * 0.5, -r * 0.2), r * 0.85, r * 0.85);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 199, 6));
-    painter.drawPath(moon.subtracted(bite));
-
-    // A small four-pointed star in the crescent's arms and a line of "V" at the foot.
-    QPainterPath star;
-    const QPointF c = centre + QPointF(r * 0.55, -r * 0.05);
-    const qreal a = r * 0.45, b = r * 0.12;
-    star.moveTo(c + QPointF(0, -a));
-    star.lineTo(c + QPointF(b, -b));
-    star.lineTo(c + QPointF(a, 0));
-    star.lineTo(c + QPointF(b, b));
-    star.lineTo(c + QPointF(0, a));
-    star.lineTo(c + QPointF(-b, b));
-    star.lineTo(c + QPointF(-a, 0));
-    star.lineTo(c + QPointF(-b, -b));
-    star.closeSubpath();
-    painter.drawPath(star);
-
-    if (size >= 24) {
-        QPen vee(QColor(255, 199, 6), qMax(1.0, s / 28));
-        vee.setJoinStyle(Qt::MiterJoin);
-        painter.setPen(vee);
+    painter.setPen(QPen(gold, small ? 3.5 : 2.5));
+    painter.drawRoundedRect(card, 4, 4);
+    if (!small) {
+        QColor inner = gold;
+        inner.setAlphaF(0.55);
+        painter.setPen(QPen(inner, 1.0));
         painter.setBrush(Qt::NoBrush);
-        QPainterPath v;
-        v.moveTo(-s * 0.1, s * 0.22);
-        v.lineTo(0, s * 0.34);
-        v.lineTo(s * 0.1, s * 0.22);
-        painter.drawPath(v);
+        painter.drawRoundedRect(card.adjusted(4, 4, -4, -4), 2, 2);
+    }
+
+    // A crescent moon holding a star.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gold);
+    QPainterPath moon;
+    moon.addEllipse(QPointF(-1.5, -4), 11, 11);
+    QPainterPath bite;
+    bite.addEllipse(QPointF(4, -6.5), 9, 9);
+    painter.drawPath(moon.subtracted(bite));
+    painter.drawPath(fourPointStar(QPointF(5.5, -6), small ? 5.5 : 5, small ? 2 : 1.5));
+
+    // Three small marks at the foot, like a card's number.
+    if (size >= 48) {
+        for (qreal x : {-6.0, 0.0, 6.0})
+            painter.drawEllipse(QPointF(x, 15.5), 1.5, 1.5);
     }
     return image;
 }

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QImage>
 
-// The program's icon, drawn by the program: a gold crescent and star on a violet card.
+// The program's icon, drawn by the program: two fanned tarot cards, the front one violet
+// with a gold crescent moon holding a star.
 QImage programIconImage(int size);
 QIcon programIcon();
