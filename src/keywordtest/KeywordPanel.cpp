@@ -1,17 +1,300 @@
 #include "KeywordPanel.h"
 
+#include "CardDraw.h"
+#include "KeywordReport.h"
+#include "carddata/CardPictureBox.h"
+#include "carddata/CardPictures.h"
+#include "common/ClickableLabel.h"
+#include "common/MessageService.h"
+#include "common/Theme.h"
 #include "common/Twips.h"
+#include "settings/StoredSections.h"
+#include "shell/FrameWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/ResultPanel.h"
+#include "shell/Vestral.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+
+namespace {
+
+QLabel *goldLabel(const QString &name, const QString &text, const QRect &place, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    Theme::makeGold(label);
+    return label;
+}
+
+// Keyword rows stand in two columns of ten, 345 twips apart.
+QRect keywordBoxPlace(int index)
+{
+    const int row = index % 10;
+    return index < 10 ? twRect(2400, 1740 + 345 * row, 195, 195) : twRect(5460, 1710 + 345 * row, 195, 195);
+}
+
+QRect keywordTextPlace(int index)
+{
+    const int row = index % 10;
+    return index < 10 ? twRect(2625, 1725 + 345 * row, 2685, 225) : twRect(5685, 1695 + 345 * row, 2685, 225);
+}
+
+} // namespace
 
 KeywordPanel::KeywordPanel(Vestral &app, MainWindow &window, QWidget *parent)
     : Panel(QStringLiteral("picKeywords"), parent), app_(app), window_(window)
 {
-    Command1 = new QPushButton(QStringLiteral("Next Question"), this);
+    createControls();
+}
+
+void KeywordPanel::createControls()
+{
+    // The run of blanks after "Select" leaves room for lblCountQuestions.
+    Label15 = goldLabel(QStringLiteral("Label15"),
+                        QStringLiteral("Look at the image and the keywords. Select      keywords which you feel are "
+                                       "appropriate. Then Click on Next Keyword. "),
+                        twRect(120, 120, 8175, 495), this);
+    Label15->setWordWrap(true);
+    Label15->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    lblCountQuestions = goldLabel(QStringLiteral("lblCountQuestions"), QStringLiteral("7"),
+                                  twRect(3950, 80, 255, 255), this);
+    lblCountQuestions->setFont(Theme::textFont(12, true));
+    lblCountQuestions->setAlignment(Qt::AlignCenter);
+
+    lblNameOfCard = goldLabel(QStringLiteral("lblNameOfCard"), QStringLiteral("knight of pentacles"),
+                              twRect(120, 1080, 1890, 195), this);
+    lblNameOfCard->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    picShow = new CardPictureBox(QStringLiteral("picShow"), this);
+    picShow->setGeometry(twRect(240, 1440, 1605, 2820));
+
+    lblMaxKeyword = goldLabel(QStringLiteral("lblMaxKeyword"), QStringLiteral("You must choose 3 keywords"),
+                              twRect(2430, 1080, 4395, 255), this);
+
+    for (int i = 0; i < KeywordBoxCount; ++i) {
+        chkKeywords[i] = new QCheckBox(this);
+        chkKeywords[i]->setObjectName(QStringLiteral("chkKeywords_%1").arg(i));
+        chkKeywords[i]->setGeometry(keywordBoxPlace(i));
+        connect(chkKeywords[i], &QCheckBox::toggled, this, [this, i] { chkKeywords_Click(i); });
+
+        lblKeywords[i] = new ClickableLabel(QStringLiteral("Label8"), this);
+        lblKeywords[i]->setObjectName(QStringLiteral("lblKeywords_%1").arg(i));
+        lblKeywords[i]->setGeometry(keywordTextPlace(i));
+        Theme::makeGold(lblKeywords[i]);
+        connect(lblKeywords[i], &ClickableLabel::clicked, this, [this, i] { lblKeywords_Click(i); });
+    }
+
+    lblQCount = goldLabel(QStringLiteral("lblQCount"), QStringLiteral("Question 78 of 78"),
+                          twRect(210, 4830, 1710, 195), this);
+    lblQCount->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    Command1 = new QPushButton(QStringLiteral("Next Keyword"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twRect(6450, 5400, 1710, 375));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+int KeywordPanel::cardSetSize() const
+{
+    const RecordsetPtr &cards = app_.cards().rsCards;
+    return cards ? cards->RecordCount().value_or(0) : 0;
 }
 
 void KeywordPanel::Command1_Click()
 {
+    if (pressing_)
+        return;
+    pressing_ = true;
+    const bool asked = recordAndAskNext();
+    pressing_ = false;
+    if (asked)
+        showProgress();
+}
+
+bool KeywordPanel::recordAndAskNext()
+{
+    TestState &test = app_.test();
+    Command1->setEnabled(false);
+    ++test.QuestionNumber;
+
+    const int questions = cardSetSize();
+    const bool lastAnswerRecorded = !test.FirstQuestion && test.QuestionNumber - 1 > questions
+                                    && LongArrayIsDimensioned(test.AskedCardIDs);
+    // A card set that cannot be read has no question to ask: the test ends at once.
+    if (questions == 0 || lastAnswerRecorded) {
+        endTest();
+        return false;
+    }
+
+    if (!test.FirstQuestion)
+        recordAnswer();
+    // Held here, so a task that replaces the shared card set while events run cannot pull it away.
+    const RecordsetPtr cards = app_.cards().rsCards;
+    test.CurrentCardID = drawNextCard(*cards, test.CurrentCardID, test.AskedCardIDs, app_.random(),
+                                         [] { QCoreApplication::processEvents(); });
+    if (!test.FirstQuestion)
+        markAnswer();
+    BuildKeywordQuestion();
+    test.FirstQuestion = false;
+    window_.picResult->setFocus();
+    return true;
+}
+
+void KeywordPanel::recordAnswer()
+{
+    TestState &test = app_.test();
+    test.AskedCardIDs.grow();
+    test.AnswerResults.grow();
+    test.ReversedFlags.grow();
+    test.AskedCardIDs.last() = test.CurrentCardID;
+}
+
+// The boxes still hold the question just answered.
+void KeywordPanel::markAnswer()
+{
+    TestState &test = app_.test();
+    test.ReversedFlags.set(test.ReversedFlags.upperBound(), test.QuestionReversed);
+    for (const qint32 slot : test.CorrectKeywordSlots)
+        if (slot >= 0 && slot < KeywordBoxCount && chkKeywords[slot]->isChecked())
+            ++test.AnswerResults.last();
+}
+
+void KeywordPanel::showProgress()
+{
+    const TestState &test = app_.test();
+    const int questions = cardSetSize();
+    if (test.QuestionNumber > questions) {
+        // The press that recorded the last answer: a press in code ends the test.
+        lblQCount->setText(QString());
+        for (int i = 0; i < 3; ++i)
+            chkKeywords[i]->setChecked(true);
+        Command1_Click();
+        return;
+    }
+    lblQCount->setText(QStringLiteral("%1 of %2").arg(test.QuestionNumber).arg(questions));
+    if (test.QuestionNumber == questions)
+        Command1->setText(QStringLiteral("Display Result"));
+}
+
+void KeywordPanel::endTest()
+{
+    WriteKeywordReport();
+    window_.showPanel(window_.picResult);
+    if (FrameWindow *frame = app_.loadedFrame())
+        frame->close();
+}
+
+void KeywordPanel::chkKeywords_Click(int index)
+{
+    if (index < 0 || index >= KeywordBoxCount)
+        return;
+    const TestState &test = app_.test();
+    int ticked = 0;
+    for (int i = 0; i <= test.LastKeywordBox && i < KeywordBoxCount; ++i)
+        if (chkKeywords[i]->isChecked())
+            ++ticked;
+    const int toPick = test.LastCorrectSlot + 1;
+
+    if (ticked == toPick) {
+        // During a press the button stays disabled until the press is over.
+        if (!pressing_) {
+            Command1->setEnabled(true);
+            Command1->setFocus();
+        }
+    } else if (ticked > toPick) {
+        chkKeywords[index]->setChecked(false);
+        app_.messages().show(QStringLiteral("You can select only %1 keywords.\r\n"
+                                            "Please unselect one before selecting another keyword")
+                                 .arg(toPick),
+                             MessageIcon::Exclamation, MessageButtons::Ok);
+    } else {
+        Command1->setEnabled(false);
+    }
+}
+
+void KeywordPanel::lblKeywords_Click(int index)
+{
+    if (index < 0 || index >= KeywordBoxCount)
+        return;
+    chkKeywords[index]->setChecked(!chkKeywords[index]->isChecked());
+}
+
+void KeywordPanel::BuildKeywordQuestion()
+{
+    TestState &test = app_.test();
+    test.QuestionReversed = false;
+
+    const KeywordLevel level = keywordLevel(app_.settings().Get(Sections::Test, QStringLiteral("Level")));
+    test.LastKeywordBox = level.LastKeywordBox;
+    test.LastCorrectSlot = level.LastCorrectSlot;
+    const QString toPick = QString::number(level.keywordsToPick());
+    lblMaxKeyword->setText(QStringLiteral("You must choose %1 keywords").arg(toPick));
+    lblCountQuestions->setText(toPick);
+
+    for (int i = 0; i < KeywordBoxCount; ++i) {
+        const bool inUse = i <= level.LastKeywordBox;
+        chkKeywords[i]->setChecked(false);
+        chkKeywords[i]->setEnabled(inUse);
+        chkKeywords[i]->setVisible(inUse);
+        lblKeywords[i]->setVisible(inUse);
+    }
+
+    const RecordsetPtr cards = app_.cards().rsCards;
+    if (cards) {
+        cards->MoveFirst();
+        cards->setFilterId(test.CurrentCardID);
+        if (const auto name = cards->text(QStringLiteral("Name")))
+            lblNameOfCard->setText(*name);
+    }
+    ShowKeywordPicture();
+
+    const KeywordQuestion question =
+        composeKeywordQuestion(app_.cards().cnCards, test.CurrentCardID, level, app_.random());
+    test.CorrectKeywordSlots = question.correctSlots;
+    for (int i = 0; i < KeywordBoxCount; ++i) {
+        lblKeywords[i]->setText(question.captions[i]);
+        chkKeywords[i]->setAccessibleName(question.captions[i]);
+    }
+
+    if (cards)
+        cards->clearFilter();
+}
+
+void KeywordPanel::ShowKeywordPicture()
+{
+    static const Recordset noCards;
+    const RecordsetPtr cards = app_.cards().rsCards;
+    LoadFieldPicture(picShow, cards ? *cards : noCards, QStringLiteral("PictureData"));
+    // Only the picture shows the reversed choice; keywords and report stay those of an upright card.
+    if (app_.test().ReverseOnly)
+        TurnPicture180(picShow);
+}
+
+void KeywordPanel::WriteKeywordReport()
+{
+    TestState &test = app_.test();
+    RecordsetPtr names;
+    OpenRecordset(names, app_.cards().cnCards, CardQueries::AllCardsForNames);
+
+    std::vector<KeywordAnswer> answers;
+    for (int k = 0; k < test.AskedCardIDs.size(); ++k) {
+        names->MoveFirst();
+        names->setFilterId(test.AskedCardIDs.value(k));
+        answers.push_back({names->text(QStringLiteral("Name")).value_or(QString()), test.ReversedFlags.value(k),
+                           test.AnswerResults.value(k)});
+    }
+    const KeywordReport report = keywordReport(answers, cardSetSize(), test.LastCorrectSlot + 1, test.CorrectCount);
+    test.CorrectCount = report.correctCount;
+
+    ResultPanel *result = window_.picResult;
+    result->lblResultInfo->setText(report.scoreLine);
+    result->txtResult->setPlainText(report.text);
+    result->txtResult->moveCursor(QTextCursor::End);
+    result->txtResult->ensureCursorVisible();
 }

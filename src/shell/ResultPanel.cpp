@@ -7,21 +7,35 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+namespace {
+
+QFont reportFont(QFont font)
+{
+    font.setPointSizeF(9.75);
+    return font;
+}
+
+} // namespace
+
 ResultPanel::ResultPanel(QWidget *parent) : Panel(QStringLiteral("picResult"), parent)
 {
+    // The score line alone, above the report. Wide enough for any score line; its background
+    // is the panel's, so it looks sized to its text.
     lblResultInfo = new QLabel(this);
     lblResultInfo->setObjectName(QStringLiteral("lblResultInfo"));
-    lblResultInfo->setGeometry(twRect(120, 120, 8175, 435));
-    lblResultInfo->setWordWrap(true);
     Theme::makeGold(lblResultInfo, true);
+    lblResultInfo->setFont(reportFont(Theme::textFont(10, true)));
+    lblResultInfo->setGeometry(tw(360), tw(120), tw(8500 - 2 * 360), lblResultInfo->sizeHint().height());
 
+    // The report's columns line up only in a fixed-pitch font.
     txtResult = new QPlainTextEdit(this);
     txtResult->setObjectName(QStringLiteral("txtResult"));
-    txtResult->setGeometry(twRect(120, 600, 8175, 5400));
-    txtResult->setFont(Theme::fixedFont());
+    txtResult->setGeometry(twRect(360, 480, 7695, 5350));
+    txtResult->setFont(reportFont(Theme::fixedFont()));
     txtResult->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtResult->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtResult->setStyleSheet(QStringLiteral("QPlainTextEdit { color: rgb(255,128,0); background-color: black; }"));
+    txtResult->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtResult->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtResult->setStyleSheet(QStringLiteral("QPlainTextEdit { color: rgb(255,199,6); background-color: black; }"));
     txtResult->setAccessibleName(tr("Test report"));
     ClipboardGuard::install(txtResult);
 }
