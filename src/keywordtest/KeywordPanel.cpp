@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,6 +45,26 @@ QRect keywordTextPlace(int index)
     return index < 10 ? twRect(2625, 1725 + 345 * row, 2685, 225) : twRect(5685, 1695 + 345 * row, 2685, 225);
 }
 
+// The instruction's run of blanks is measured in the font it is drawn with, so the number
+// stands inside the gap whatever the font's widths are.
+void centreOverTheGap(QLabel *number, const QLabel *instruction)
+{
+    const QString text = instruction->text();
+    const QString blanks(6, QLatin1Char(' '));
+    const QFontMetricsF metrics(instruction->font());
+    const qreal start = metrics.horizontalAdvance(text.left(text.indexOf(blanks)));
+    const qreal centre = instruction->x() + instruction->margin() + start + metrics.horizontalAdvance(blanks) / 2;
+    number->move(qRound(centre - number->width() / 2.0), number->y());
+}
+
+// Gold squares that stay readable on the night-sky background.
+const char *const keywordBoxLook =
+    "QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid rgb(255,199,6);"
+    " background-color: rgb(20,14,28); }"
+    "QCheckBox::indicator:hover { border-color: rgb(255,230,140); }"
+    "QCheckBox::indicator:checked { background-color: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5,"
+    " fy:0.5, stop:0 rgb(255,199,6), stop:0.55 rgb(255,199,6), stop:0.65 rgb(20,14,28)); }";
+
 } // namespace
 
 KeywordPanel::KeywordPanel(Vestral &app, MainWindow &window, QWidget *parent)
@@ -54,6 +75,8 @@ KeywordPanel::KeywordPanel(Vestral &app, MainWindow &window, QWidget *parent)
 
 void KeywordPanel::createControls()
 {
+    setStyleSheet(QString::fromLatin1(keywordBoxLook));
+
     // The run of blanks after "Select" leaves room for lblCountQuestions.
     Label15 = goldLabel(QStringLiteral("Label15"),
                         QStringLiteral("Look at the image and the keywords. Select      keywords which you feel are "
@@ -66,6 +89,7 @@ void KeywordPanel::createControls()
                                   twRect(3950, 80, 255, 255), this);
     lblCountQuestions->setFont(Theme::textFont(12, true));
     lblCountQuestions->setAlignment(Qt::AlignCenter);
+    centreOverTheGap(lblCountQuestions, Label15);
 
     lblNameOfCard = goldLabel(QStringLiteral("lblNameOfCard"), QStringLiteral("knight of pentacles"),
                               twRect(120, 1080, 1890, 195), this);
