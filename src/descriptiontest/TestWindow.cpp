@@ -1,38 +1,118 @@
 #include "TestWindow.h"
 
+#include "AnswerOption.h"
+#include "BothMeaningsQuestion.h"
+#include "DescriptionReports.h"
+#include "OptionFrame.h"
+#include "QuestionCycle.h"
+#include "carddata/CardPictureBox.h"
+#include "carddata/CardPictures.h"
+#include "common/Theme.h"
 #include "common/Twips.h"
+#include "settings/StoredSections.h"
 #include "shell/AboutPanel.h"
+#include "shell/FrameWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/ResultPanel.h"
 #include "shell/Vestral.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
+
+namespace {
+
+const QString programTitle = QStringLiteral("Vestral");
+const QString rightTag = QStringLiteral("True");
+const QString pictureField = QStringLiteral("PictureData");
+
+constexpr int optionTops[OptionSlots] = {60, 2300, 4515, 6735, 8940, 11160, 13365};
+
+const QString questionButtonStyle = QStringLiteral(
+    "QPushButton { background-color: rgb(255,199,6); color: black; font-weight: bold;"
+    " border: 1px solid rgb(150,115,20); border-radius: 3px; padding: 0px; }"
+    "QPushButton:hover { background-color: rgb(255,215,70); }"
+    "QPushButton:pressed { background-color: rgb(220,170,0); }"
+    "QPushButton:disabled { background-color: rgb(120,96,30); color: rgb(40,32,10); }"
+    "QPushButton:focus { border: 1px solid white; }");
+
+QString progressText(int number, int total)
+{
+    return QStringLiteral("%1 of %2").arg(number).arg(total);
+}
+
+// Position in a text box after the text, where each CR LF is one line break.
+int caretPositionAfter(const QString &text)
+{
+    return static_cast<int>(text.size() - text.count(QStringLiteral("\r\n")));
+}
+
+QLabel *goldLabel(const QString &name, const QString &text, const QRect &place, bool bold, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    Theme::makeGold(label, bold);
+    return label;
+}
+
+QPushButton *questionButton(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(twRect(240, 5130, 1545, 345));
+    button->setFont(Theme::textFont(8, true));
+    button->setStyleSheet(questionButtonStyle);
+    return button;
+}
+
+} // namespace
 
 TestWindow::TestWindow(Vestral &app, QWidget *parent) : QWidget(parent), app_(app)
 {
     setObjectName(QStringLiteral("frmTest"));
     setWindowTitle(QStringLiteral("Vestral v1.0"));
     setFixedSize(tw(12000), tw(16500));
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
 
-    lblIsReversed = new QLabel(QStringLiteral("Reversed"), this);
-    lblIsReversed->setObjectName(QStringLiteral("lblIsReversed"));
-    lblIsReversed->setGeometry(twRect(540, 4140, 945, 195));
+    Label1 = goldLabel(QStringLiteral("Label1"),
+                       QStringLiteral("Look at the image and the description. Select one option which you feel is "
+                                      "the appropriate answer. Then Click on Next Question. "),
+                       twRect(2280, 120, 9435, 435), false, this);
+    Label1->setWordWrap(true);
+
+    lblCardName = goldLabel(QStringLiteral("lblCardName"), QStringLiteral("knight of pentacles"),
+                            twRect(60, 840, 1890, 195), true, this);
+    lblCardName->setAlignment(Qt::AlignCenter);
+
+    picResult = new CardPictureBox(QStringLiteral("picResult"), this);
+    picResult->setGeometry(twRect(180, 1200, 1605, 2820));
+    picResult->setFocusPolicy(Qt::ClickFocus);
+
+    lblIsReversed = goldLabel(QStringLiteral("lblIsReversed"), QStringLiteral("Reversed"),
+                              twRect(540, 4140, 945, 195), true, this);
+    lblIsReversed->setAlignment(Qt::AlignCenter);
 
     lblQCount = new QLabel(QStringLiteral("Question 78 of 78"), this);
     lblQCount->setObjectName(QStringLiteral("lblQCount"));
     lblQCount->setGeometry(twRect(150, 4590, 1710, 195));
+    lblQCount->setFont(Theme::textFont(8, true));
+    lblQCount->setAlignment(Qt::AlignCenter);
+    lblQCount->setAutoFillBackground(true);
+    QPalette navy = lblQCount->palette();
+    navy.setColor(QPalette::Window, QColor(0, 0, 128));
+    lblQCount->setPalette(navy);
+    Theme::setTextColour(lblQCount, Theme::gold);
 
-    picDescContainer = new QWidget(this);
-    picDescContainer->setObjectName(QStringLiteral("picDescContainer"));
-    picDescContainer->setGeometry(twRect(2160, 840, 9500, 15500));
+    buildOptions();
 
-    cmdNextQuestion = new QPushButton(QStringLiteral("Next Question"), this);
-    cmdNextQuestion->setObjectName(QStringLiteral("cmdNextQuestion"));
-    cmdNextQuestion->setGeometry(twRect(240, 5130, 1545, 345));
+    cmdNextQuestion = questionButton(QStringLiteral("cmdNextQuestion"), QStringLiteral("Next Question"), this);
     connect(cmdNextQuestion, &QPushButton::clicked, this, [this] { cmdNextQuestion_Click(); });
-
-    cmdNormalReverse = new QPushButton(QStringLiteral("Command1"), this);
-    cmdNormalReverse->setObjectName(QStringLiteral("cmdNormalReverse"));
-    cmdNormalReverse->setGeometry(twRect(240, 5130, 1545, 345));
+    cmdNormalReverse = questionButton(QStringLiteral("cmdNormalReverse"), QStringLiteral("Command1"), this);
     connect(cmdNormalReverse, &QPushButton::clicked, this, [this] { cmdNormalReverse_Click(); });
 
     picAbout = new AboutPanel(this);
@@ -41,18 +121,252 @@ TestWindow::TestWindow(Vestral &app, QWidget *parent) : QWidget(parent), app_(ap
     connect(picAbout, &AboutPanel::okClicked, this, [this] { cmdOK_Click(); });
 }
 
+void TestWindow::buildOptions()
+{
+    picDescContainer = new QWidget(this);
+    picDescContainer->setObjectName(QStringLiteral("picDescContainer"));
+    picDescContainer->setGeometry(twRect(2160, 840, 9500, 15500));
+    picDescContainer->setAutoFillBackground(true);
+
+    for (int i = 0; i < OptionSlots; ++i) {
+        Shape1[i] = new OptionFrame(QStringLiteral("Shape1_%1").arg(i), picDescContainer);
+        Shape1[i]->setGeometry(twRect(120, 2220 * i, 9255, 2000));
+    }
+    // The options come after their frames, so they lie above them.
+    for (int i = 0; i < OptionSlots; ++i) {
+        optAnswer[i] = new AnswerOption(QStringLiteral("optAnswer_%1").arg(i), picDescContainer);
+        optAnswer[i]->setGeometry(twRect(180, optionTops[i], 9105, 1900));
+        // Runs for a click and for a selection made in code; not when the option is deselected.
+        connect(optAnswer[i], &QRadioButton::toggled, this, [this, i](bool selected) {
+            if (selected)
+                optAnswer_Click(i);
+        });
+    }
+}
+
 void TestWindow::Form_Load()
 {
     app_.openCardDatabase();
     OpenRecordset(app_.cards().rsCards, app_.cards().cnCards, app_.test().TestQuery);
+    picDescContainer->raise();
+}
+
+OptionRange TestWindow::levelRange() const
+{
+    return optionRangeForLevel(storedNumber(app_.settings().Get(Sections::Test, QStringLiteral("Level"))));
+}
+
+int TestWindow::questionCount() const
+{
+    const RecordsetPtr &cardSet = app_.cards().rsCards;
+    return cardSet ? static_cast<int>(cardSetIds(*cardSet).size()) : 0;
+}
+
+void TestWindow::showOptions(const OptionRange &range,
+                             const std::array<std::optional<QString>, OptionSlots> &captions, int taggedOption)
+{
+    for (int i = 0; i < OptionSlots; ++i) {
+        AnswerOption *option = optAnswer[i];
+        const bool used = range.contains(i);
+        option->deselect();
+        option->setEnabled(used);
+        option->setVisible(used);
+        Shape1[i]->setVisible(used);
+        option->setTag(used && i == taggedOption ? rightTag : QString());
+        if (used && captions[i])
+            option->setCaption(*captions[i]);
+    }
+}
+
+void TestWindow::optAnswer_Click(int index)
+{
+    TestState &test = app_.test();
+    if (test.NormalAndReverse) {
+        // The answer of this run is the text chosen last before the press.
+        const int question = test.BothQuestionCount - 1;
+        if (question >= 0) {
+            if (question >= static_cast<int>(test.ChosenAnswers.size()))
+                test.ChosenAnswers.resize(static_cast<std::size_t>(question) + 1);
+            test.ChosenAnswers[static_cast<std::size_t>(question)] = optAnswer[index]->caption();
+        }
+        cmdNormalReverse->setEnabled(true);
+        cmdNormalReverse->setFocus();
+        return;
+    }
+    cmdNextQuestion->setEnabled(true);
+    cmdNextQuestion->setFocus();
 }
 
 void TestWindow::cmdNextQuestion_Click()
 {
+    cmdNextQuestion->setEnabled(false);
+    TestState &test = app_.test();
+    const RecordsetPtr cardSet = app_.cards().rsCards;
+    const std::vector<qint32> ids = cardSet ? cardSetIds(*cardSet) : std::vector<qint32>{};
+    const int total = static_cast<int>(ids.size());
+
+    ++test.QuestionNumber;
+    if (!test.FirstQuestion) {
+        bool right = false;
+        for (const AnswerOption *option : optAnswer)
+            if (option->isChecked() && option->tag() == rightTag)
+                right = true;
+        recordAnswer(test, right);
+    }
+    // After the last question, and at once when the card set cannot be read.
+    if (test.QuestionNumber > total) {
+        endTest();
+        return;
+    }
+
+    if (const auto next = drawUnaskedCard(ids, test.AskedCardIDs, app_.random()))
+        test.CurrentCardID = *next;
+    BuildDescriptionQuestion();
+    test.FirstQuestion = false;
+    picResult->setFocus();
+
+    lblQCount->setText(progressText(test.QuestionNumber, total));
+    if (test.QuestionNumber == total)
+        cmdNextQuestion->setText(QStringLiteral("Display Result"));
+}
+
+void TestWindow::BuildDescriptionQuestion()
+{
+    const RecordsetPtr cardSet = app_.cards().rsCards;
+    if (!cardSet)
+        return;
+    TestState &test = app_.test();
+    const DescriptionQuestion question =
+        composeDescriptionQuestion(*cardSet, test.CurrentCardID, test.ReverseOnly, levelRange(), app_.random());
+
+    if (question.cardName)
+        lblCardName->setText(*question.cardName);
+    test.QuestionReversed = test.ReverseOnly;
+    lblIsReversed->setText(test.ReverseOnly ? QStringLiteral("Reversed") : QString());
+    test.OptionLow = question.range.low;
+    test.OptionHigh = question.range.high;
+    test.CorrectOption = question.correctOption;
+    test.WrongRecords = question.wrongRecords;
+    showOptions(question.range, question.captions, question.correctOption);
+
+    cardSet->setFilterId(test.CurrentCardID);
+    ShowQuestionPicture();
+    cardSet->clearFilter();
+}
+
+void TestWindow::ShowQuestionPicture()
+{
+    const RecordsetPtr &cardSet = app_.cards().rsCards;
+    if (!cardSet)
+        return;
+    LoadFieldPicture(picResult, *cardSet, pictureField);
+    if (app_.test().ReverseOnly)
+        TurnPicture180(picResult);
+}
+
+void TestWindow::endTest()
+{
+    TestState &test = app_.test();
+    if (LongArrayIsDimensioned(test.AskedCardIDs))
+        test.CorrectCount += countRightAnswers(test);
+    WriteTestReport();
+    MainWindow *main = app_.frmNextToMain();
+    main->showPanel(main->picResult);
+    closeTest();
+}
+
+void TestWindow::WriteTestReport()
+{
+    TestState &test = app_.test();
+    const int total = questionCount();
+    // The names come from a recordset of the report's own over every card.
+    Recordset allCards;
+    if (const ConnectionPtr &connection = app_.cards().cnCards)
+        allCards = Recordset(*connection, CardQueries::AllCardsForNames);
+    std::vector<AnsweredQuestion> answers;
+    for (int k = 0; k <= test.AskedCardIDs.upperBound(); ++k) {
+        allCards.MoveFirst();
+        allCards.setFilterId(test.AskedCardIDs.value(k));
+        answers.push_back({allCards.text(QStringLiteral("Name")).value_or(QString()), test.ReversedFlags.value(k),
+                           test.AnswerResults.value(k) != 0});
+    }
+    const QString report = descriptionTestReport(programTitle, answers, test.CorrectCount, total);
+
+    // Referring to the main window loads it again after a test; its load step runs first.
+    ResultPanel *result = app_.frmNextToMain()->picResult;
+    result->txtResult->setPlainText(report);
+    result->lblResultInfo->setText(descriptionScoreLine(test.CorrectCount, total));
+    result->txtResult->moveCursor(QTextCursor::End);
 }
 
 void TestWindow::cmdNormalReverse_Click()
 {
+    cmdNormalReverse->setEnabled(false);
+    app_.openCardDatabase();
+    const int total = 2 * app_.cardList().CardTotal;
+    if (app_.test().BothQuestionCount >= total) {
+        writeBothMeaningsReport();
+        return;
+    }
+    buildBothMeaningsQuestion();
+    if (app_.test().BothQuestionCount == total)
+        cmdNormalReverse->setText(QStringLiteral("Display Result"));
+}
+
+void TestWindow::buildBothMeaningsQuestion()
+{
+    TestState &test = app_.test();
+    CardData &cards = app_.cards();
+    const int card = test.BothCardIndex;
+    const bool reversed = test.ReversePending;
+
+    OpenRecordset(cards.rsCards, cards.cnCards,
+                  CardQueries::withNumber(CardQueries::CardById, app_.cardList().idAt(card)));
+    if (const auto name = cards.rsCards->text(QStringLiteral("Name")))
+        lblCardName->setText(*name);
+    lblIsReversed->setText(reversed ? QStringLiteral("Reverse") : QString());
+    LoadFieldPicture(picResult, *cards.rsCards, pictureField);
+    if (reversed)
+        TurnPicture180(picResult);
+
+    test.ReversePending = !reversed;
+    ++test.BothQuestionCount;
+    lblQCount->setText(progressText(test.BothQuestionCount, 2 * app_.cardList().CardTotal));
+
+    const OptionRange range = levelRange();
+    test.OptionLow = range.low;
+    test.OptionHigh = range.high;
+    test.CorrectOption = drawCorrectOption(range, app_.random());
+    showOptions(range, bothMeaningsCaptions(test, card, reversed, range, test.CorrectOption), -1);
+    if (reversed)
+        ++test.BothCardIndex;
+}
+
+void TestWindow::writeBothMeaningsReport()
+{
+    TestState &test = app_.test();
+    const int cardTotal = app_.cardList().CardTotal;
+    const BothMeaningsReport report = bothMeaningsReport(programTitle, cardTotal, test);
+    test.BothReportIndex = static_cast<qint16>(cardTotal);
+    test.BothCorrectCount = static_cast<qint16>(report.correctCount);
+
+    MainWindow *main = app_.frmNextToMain();
+    QPlainTextEdit *text = main->picResult->txtResult;
+    text->setPlainText(report.text());
+    // The question lines were put at the caret, which stays behind them.
+    QTextCursor caret = text->textCursor();
+    caret.setPosition(caretPositionAfter(report.inserted));
+    text->setTextCursor(caret);
+    main->picResult->lblResultInfo->setText(report.scoreLine);
+    main->showPanel(main->picResult);
+    closeTest();
+}
+
+void TestWindow::closeTest()
+{
+    // The frame's unload step resets the test state and shows the main window; this window goes with it.
+    if (FrameWindow *frame = app_.loadedFrame())
+        frame->close();
 }
 
 void TestWindow::showAbout()

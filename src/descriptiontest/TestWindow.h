@@ -1,13 +1,21 @@
 #pragma once
 
+#include "DescriptionQuestion.h"
+
 #include <QWidget>
+#include <array>
 
 class QLabel;
 class QPushButton;
 class AboutPanel;
+class AnswerOption;
+class CardPictureBox;
+class OptionFrame;
 class Vestral;
 
-// The description test window, shown inside the frame window.
+// The description test window, shown inside the frame window. It runs the ordinary test
+// (cmdNextQuestion) and the run over both meanings (cmdNormalReverse); the two buttons
+// share one place and the test start brings the right one forward.
 class TestWindow : public QWidget
 {
     Q_OBJECT
@@ -17,20 +25,47 @@ public:
     // The load step: opens the test's card set.
     void Form_Load();
 
+    // Ordinary test: records the answer, asks the next card or ends the test.
     void cmdNextQuestion_Click();
+    // Run over both meanings: asks the next card upright, then reversed, or ends the run.
     void cmdNormalReverse_Click();
+    void optAnswer_Click(int index);
+
+    // Builds the question for the test state's CurrentCardID from the card set.
+    void BuildDescriptionQuestion();
+    // Shows the picture of the card set's current row, turned when the test asks reversed meanings.
+    void ShowQuestionPicture();
+    // Writes the ordinary test's report into the main window's result panel.
+    void WriteTestReport();
 
     // The About panel over the question, and its OK button.
     void showAbout();
     void cmdOK_Click();
 
+    QLabel *Label1 = nullptr;
+    QLabel *lblCardName = nullptr;
+    CardPictureBox *picResult = nullptr;
     QLabel *lblIsReversed = nullptr;
     QLabel *lblQCount = nullptr;
     QWidget *picDescContainer = nullptr;
+    std::array<AnswerOption *, OptionSlots> optAnswer{};
+    std::array<OptionFrame *, OptionSlots> Shape1{};
     QPushButton *cmdNextQuestion = nullptr;
     QPushButton *cmdNormalReverse = nullptr;
     AboutPanel *picAbout = nullptr;
 
 private:
+    void buildOptions();
+    OptionRange levelRange() const;
+    int questionCount() const;
+    // Shows the options of the range with their captions and hides the others; the option
+    // taggedOption (none when -1) carries the tag "True".
+    void showOptions(const OptionRange &range, const std::array<std::optional<QString>, OptionSlots> &captions,
+                     int taggedOption);
+    void endTest();
+    void buildBothMeaningsQuestion();
+    void writeBothMeaningsReport();
+    void closeTest();
+
     Vestral &app_;
 };

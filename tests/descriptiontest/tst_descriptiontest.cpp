@@ -1,0 +1,461 @@
+#include "carddata/CardPictureBox.h"
+#include "descriptiontest/AnswerOption.h"
+#include "descriptiontest/OptionFrame.h"
+#include "descriptiontest/TestWindow.h"
+#include "settings/StoredSections.h"
+#include "shell/AboutPanel.h"
+#include "shell/FrameWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/ResultPanel.h"
+#include "support/TestEnvironment.h"
+#include "testsetup/TestStart.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+#include <set>
+
+namespace {
+
+const QString cupsQuery = QStringLiteral("SELECT * FROM tblCards WHERE ([Group]=1) ORDER BY ID");
+
+enum class Meaning { Upright, Reversed, Both };
+
+// Starts a description test as "Next >>" on the wizard's last page does, over the cards of
+// the query (for the run over both meanings: the Cups), at the stored level.
+TestWindow *startDescriptionTest(TestEnvironment &env, const QString &query, const QString &level,
+                                 Meaning meaning = Meaning::Upright)
+{
+    Vestral &app = env.app();
+    app.frmNextToMain();
+    SettingsStore &store = app.settings();
+    store.Save(Sections::Test, QStringLiteral("Type"), QStringLiteral("0"));
+    store.Save(Sections::Test, QStringLiteral("Level"), level);
+    store.Save(Sections::Test, QStringLiteral("Major"), QStringLiteral("0"));
+    store.Save(Sections::Test, QStringLiteral("Minor"), QStringLiteral("1"));
+    store.Save(Sections::Test, QStringLiteral("Cups"), QStringLiteral("1"));
+    app.test().ReverseOnly = meaning == Meaning::Reversed;
+    app.test().NormalAndReverse = meaning == Meaning::Both;
+    startTest(app, query, false);
+    TestEnvironment::flushDeletes();
+    return app.loadedTest();
+}
+
+int cardIdShown(const TestWindow *window)
+{
+    return window->lblCardName->text().section(QLatin1Char(' '), 1).toInt();
+}
+
+int taggedOption(const TestWindow *window)
+{
+    for (int i = 0; i < OptionSlots; ++i)
+        if (window->optAnswer[i]->tag() == QStringLiteral("True"))
+            return i;
+    return -1;
+}
+
+// The option in use that shows the text, or -1.
+int optionShowing(const TestWindow *window, const QString &text)
+{
+    for (int i = 0; i < OptionSlots; ++i)
+        if (!window->optAnswer[i]->isHidden() && window->optAnswer[i]->caption() == text)
+            return i;
+    return -1;
+}
+
+int otherOptionThan(int option)
+{
+    return option == 0 ? 1 : 0;
+}
+
+// A click on the text of the option, not on its small round button.
+void clickOption(TestWindow *window, int option)
+{
+    AnswerOption *answer = window->optAnswer[option];
+    QTest::mouseClick(answer, Qt::LeftButton, {}, QPoint(answer->width() - 40, answer->height() / 2));
+}
+
+bool pictureIsTurned(const TestWindow *window)
+{
+    const QImage &picture = window->picResult->picture();
+    // The fixture's pictures are red in the top-left corner.
+    if (picture.pixelColor(0, 0) == QColor(Qt::red))
+        return false;
+    if (picture.pixelColor(picture.width() - 1, picture.height() - 1) == QColor(Qt::red))
+        return true;
+    qWarning("no red corner in the picture");
+    return false;
+}
+
+QStringList reportLines(const Vestral &app)
+{
+    return app.loadedMain()->picResult->txtResult->toPlainText().split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class DescriptionTestWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstQuestionShowsTheOptionsOfTheLevel_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<int>("options");
+        QTest::newRow("beginner") << "0" << 3;
+        QTest::newRow("intermediate") << "1" << 5;
+        QTest::newRow("expert") << "2" << 7;
+        QTest::newRow("level not a number") << "x" << 3;
+    }
+
+    void firstQuestionShowsTheOptionsOfTheLevel()
+    {
+        QFETCH(QString, level);
+        QFETCH(int, options);
+        TestEnvironment env;
+        TestWindow *window = startDescriptionTest(env, cupsQuery, level);
+        QVERIFY(window);
+        QVERIFY(!env.app().loadedMain());
+
+        QCOMPARE(window->lblQCount->text(), QStringLiteral("1 of 14"));
+        QVERIFY(!window->cmdNextQuestion->isEnabled());
+        QCOMPARE(window->cmdNextQuestion->text(), QStringLiteral("Next Question"));
+        QCOMPARE(window->lblIsReversed->text(), QString());
+        const int card = cardIdShown(window);
+        QVERIFY(card >= 23 && card <= 36);
+        QVERIFY(window->picResult->hasPicture());
+        QVERIFY(!pictureIsTurned(window));
+
+        for (int i = 0; i < OptionSlots; ++i) {
+            const bool used = i < options;
+            QCOMPARE(!window->optAnswer[i]->isHidden(), used);
+            QCOMPARE(window->optAnswer[i]->isEnabled(), used);
+            QCOMPARE(!window->Shape1[i]->isHidden(), used);
+            QVERIFY(!window->optAnswer[i]->isChecked());
+        }
+        const int right = taggedOption(window);
+        QVERIFY(right >= 0 && right < options);
+        QCOMPARE(window->optAnswer[right]->caption(), QStringLiteral("Normal meaning of card %1").arg(card));
+
+        clickOption(window, otherOptionThan(right));
+        QVERIFY(window->cmdNextQuestion->isEnabled());
+        QVERIFY(env.messages.shown.isEmpty());
+    }
+
+    void reverseMeaningOnlyAsksReversed_data()
+    {
+        QTest::addColumn<bool>("reversed");
+        QTest::newRow("upright") << false;
+        QTest::newRow("reversed") << true;
+    }
+
+    void reverseMeaningOnlyAsksReversed()
+    {
+        QFETCH(bool, reversed);
+        TestEnvironment env;
+        TestWindow *window =
+            startDescriptionTest(env, cupsQuery, QStringLiteral("2"), reversed ? Meaning::Reversed : Meaning::Upright);
+        for (int question = 1; question <= 3; ++question) {
+            QCOMPARE(window->lblIsReversed->text(), reversed ? QStringLiteral("Reversed") : QString());
+            QCOMPARE(pictureIsTurned(window), reversed);
+            const QString kind = reversed ? QStringLiteral("Reversed meaning of card ") : QStringLiteral("Normal meaning of card ");
+            for (const AnswerOption *option : window->optAnswer)
+                QVERIFY2(option->caption().startsWith(kind), qPrintable(option->caption()));
+            QCOMPARE(window->optAnswer[taggedOption(window)]->caption(), kind + QString::number(cardIdShown(window)));
+            clickOption(window, taggedOption(window));
+            QTest::mouseClick(window->cmdNextQuestion, Qt::LeftButton);
+        }
+        const TestState &test = env.app().test();
+        QCOMPARE(test.ReversedFlags.size(), 3);
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(test.ReversedFlags.value(k), reversed);
+            QCOMPARE(test.AnswerResults.value(k), 1);
+        }
+    }
+
+    void wholeRunAsksEveryCardOnceAndReports()
+    {
+        TestEnvironment env;
+        TestWindow *window = startDescriptionTest(env, cupsQuery, QStringLiteral("1"));
+        QStringList asked;
+        QList<bool> right;
+        for (int question = 1; question <= 14; ++question) {
+            QCOMPARE(window->lblQCount->text(), QStringLiteral("%1 of 14").arg(question));
+            QCOMPARE(window->cmdNextQuestion->text(),
+                     question == 14 ? QStringLiteral("Display Result") : QStringLiteral("Next Question"));
+            QVERIFY(!window->cmdNextQuestion->isEnabled());
+            asked << window->lblCardName->text();
+            const bool answerRight = question % 3 != 0;
+            right << answerRight;
+            const int tagged = taggedOption(window);
+            clickOption(window, answerRight ? tagged : otherOptionThan(tagged));
+            QVERIFY(window->cmdNextQuestion->isEnabled());
+            QTest::mouseClick(window->cmdNextQuestion, Qt::LeftButton);
+        }
+        TestEnvironment::flushDeletes();
+
+        QCOMPARE(int(std::set<QString>(asked.begin(), asked.end()).size()), 14);
+        QVERIFY(!env.app().loadedFrame());
+        QVERIFY(!env.app().loadedTest());
+        MainWindow *main = env.app().loadedMain();
+        QVERIFY(main && main->isVisible());
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picResult));
+
+        const QStringList lines = reportLines(env.app());
+        QCOMPARE(lines.size(), 14 + 5);
+        QCOMPARE(lines[0], QStringLiteral("Test Report For Vestral"));
+        for (int k = 0; k < 14; ++k) {
+            const QString &line = lines[k + 3];
+            QCOMPARE(line.left(10), QStringLiteral("%1.      ").arg(k + 1, 2, 10, QLatin1Char('0')) + asked[k].left(1));
+            QCOMPARE(line.mid(9).section(QStringLiteral("  "), 0, 0), asked[k]);
+            QCOMPARE(line.mid(45), right[k] ? QStringLiteral("Correct") : QStringLiteral("Wrong"));
+        }
+        QCOMPARE(lines.last(), QStringLiteral("10 out of 14 questions correct"));
+        QCOMPARE(main->picResult->lblResultInfo->text(), lines.last());
+        QCOMPARE(main->picResult->txtResult->textCursor().position(),
+                 main->picResult->txtResult->toPlainText().size());
+        QCOMPARE(env.app().test().CorrectCount, 10);
+        QVERIFY(env.messages.shown.isEmpty());
+    }
+
+    void singleCardRunEndsAfterOnePress()
+    {
+        TestEnvironment env;
+        TestWindow *window = startDescriptionTest(env, QStringLiteral("SELECT * FROM tblCards WHERE ID=5 ORDER BY ID"),
+                                                  QStringLiteral("0"));
+        QCOMPARE(window->lblQCount->text(), QStringLiteral("1 of 1"));
+        QCOMPARE(window->cmdNextQuestion->text(), QStringLiteral("Display Result"));
+        QCOMPARE(window->lblCardName->text(), QStringLiteral("Card 5"));
+        clickOption(window, taggedOption(window));
+        QTest::mouseClick(window->cmdNextQuestion, Qt::LeftButton);
+        TestEnvironment::flushDeletes();
+
+        QVERIFY(!env.app().loadedFrame());
+        const QStringList lines = reportLines(env.app());
+        QCOMPARE(lines.size(), 6);
+        QCOMPARE(lines[3], QStringLiteral("01.      Card 5") + QString(30, QLatin1Char(' ')) + QStringLiteral("Correct"));
+        QCOMPARE(lines.last(), QStringLiteral("1 out of 1 questions correct"));
+    }
+
+    void unreadableCardSetEndsTheTestAtOnce_data()
+    {
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("missing database") << "" << cupsQuery;
+        QTest::newRow("damaged database") << "not a database" << cupsQuery;
+        QTest::newRow("query the database refuses") << "cards" << "SELECT * FROM tblCardz ORDER BY ID";
+    }
+
+    void unreadableCardSetEndsTheTestAtOnce()
+    {
+        QFETCH(QString, database);
+        QFETCH(QString, query);
+        TestEnvironment env(database == QStringLiteral("cards"));
+        if (database == QStringLiteral("not a database")) {
+            QFile file(env.path(QStringLiteral("learn.dll")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, '\x5a'));
+        }
+        Vestral &app = env.app();
+        app.frmNextToMain();
+        app.test().TestQuery = query;
+        resetQuestionCycle(app.test());
+        app.test().FirstQuestion = true;
+        app.test().QuestionNumber = 0;
+        app.frmTest()->cmdNextQuestion_Click();
+        TestEnvironment::flushDeletes();
+
+        QVERIFY(!app.loadedFrame());
+        MainWindow *main = app.loadedMain();
+        QVERIFY(main);
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picResult));
+        QCOMPARE(main->picResult->txtResult->toPlainText(),
+                 QStringLiteral("Test Report For Vestral\n") + QString(23, QLatin1Char('-')) + QStringLiteral("\n\n")
+                     + QString(64, QLatin1Char('_')) + QStringLiteral("\n0 out of 0 questions correct"));
+        QCOMPARE(main->picResult->lblResultInfo->text(), QStringLiteral("0 out of 0 questions correct"));
+        QVERIFY(env.messages.shown.isEmpty());
+    }
+
+    void lastOptionClickedBeforeThePressCounts_data()
+    {
+        QTest::addColumn<bool>("bothMeanings");
+        QTest::addColumn<bool>("rightLast");
+        QTest::newRow("ordinary, right then wrong") << false << false;
+        QTest::newRow("ordinary, wrong then right") << false << true;
+        QTest::newRow("both meanings, right then wrong") << true << false;
+        QTest::newRow("both meanings, wrong then right") << true << true;
+    }
+
+    void lastOptionClickedBeforeThePressCounts()
+    {
+        QFETCH(bool, bothMeanings);
+        QFETCH(bool, rightLast);
+        TestEnvironment env;
+        TestWindow *window = startDescriptionTest(env, cupsQuery, QStringLiteral("1"),
+                                                  bothMeanings ? Meaning::Both : Meaning::Upright);
+        const int right = bothMeanings
+                              ? optionShowing(window, QStringLiteral("Normal meaning of card %1").arg(cardIdShown(window)))
+                              : taggedOption(window);
+        QVERIFY(right >= 0);
+        const int wrong = otherOptionThan(right);
+        clickOption(window, rightLast ? wrong : right);
+        clickOption(window, rightLast ? right : wrong);
+        QVERIFY(window->optAnswer[rightLast ? right : wrong]->isChecked());
+        QVERIFY(!window->optAnswer[rightLast ? wrong : right]->isChecked());
+        const QString lastCaption = window->optAnswer[rightLast ? right : wrong]->caption();
+        QTest::mouseClick(bothMeanings ? window->cmdNormalReverse : window->cmdNextQuestion, Qt::LeftButton);
+
+        const TestState &test = env.app().test();
+        if (bothMeanings) {
+            QCOMPARE(test.ChosenAnswers.at(0), lastCaption);
+        } else {
+            QCOMPARE(test.AnswerResults.size(), 1);
+            QCOMPARE(test.AnswerResults.value(0), rightLast ? 1 : 0);
+        }
+    }
+
+    void runOverBothMeaningsAsksEveryCardTwiceInOrder()
+    {
+        TestEnvironment env;
+        TestWindow *window = startDescriptionTest(env, cupsQuery, QStringLiteral("1"), Meaning::Both);
+        QVERIFY(window);
+        QList<bool> right;
+        for (int question = 1; question <= 28; ++question) {
+            const int card = 23 + (question - 1) / 2;
+            const bool reversed = question % 2 == 0;
+            QCOMPARE(window->lblCardName->text(), QStringLiteral("Card %1").arg(card));
+            QCOMPARE(window->lblIsReversed->text(), reversed ? QStringLiteral("Reverse") : QString());
+            QCOMPARE(pictureIsTurned(window), reversed);
+            QCOMPARE(window->lblQCount->text(), QStringLiteral("%1 of 28").arg(question));
+            QCOMPARE(window->cmdNormalReverse->text(),
+                     question == 28 ? QStringLiteral("Display Result") : QStringLiteral("Next Question"));
+            QVERIFY(!window->cmdNormalReverse->isEnabled());
+
+            // The wrong options always show the pool: the first seven cards outside the Cups.
+            const QString kind = reversed ? QStringLiteral("Reversed meaning of card %1") : QStringLiteral("Normal meaning of card %1");
+            const int own = optionShowing(window, kind.arg(card));
+            QVERIFY(own >= 0 && own < 5);
+            for (int i = 0; i < OptionSlots; ++i) {
+                QCOMPARE(!window->optAnswer[i]->isHidden(), i < 5);
+                if (i != own && i < 5)
+                    QCOMPARE(window->optAnswer[i]->caption(), kind.arg(i + 1));
+            }
+            const bool answerRight = question % 4 != 1;
+            right << answerRight;
+            clickOption(window, answerRight ? own : otherOptionThan(own));
+            QVERIFY(window->cmdNormalReverse->isEnabled());
+            QTest::mouseClick(window->cmdNormalReverse, Qt::LeftButton);
+        }
+        TestEnvironment::flushDeletes();
+
+        QVERIFY(!env.app().loadedFrame());
+        QCOMPARE(env.app().cardList().CardTotal, qint16(0));
+        MainWindow *main = env.app().loadedMain();
+        QVERIFY(main && main->isVisible());
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picResult));
+        const QStringList lines = reportLines(env.app());
+        QCOMPARE(lines.size(), 2 + 28 + 3);
+        QCOMPARE(lines[0], QStringLiteral("Test Report For Vestral"));
+        QCOMPARE(lines[1], QString(60, QLatin1Char('_')));
+        QCOMPARE(lines[2], QStringLiteral("01.     Card 23") + QString(28, QLatin1Char(' ')) + QStringLiteral("Wrong"));
+        QCOMPARE(lines[3], QStringLiteral("02.     Card 23 - Reverse") + QString(18, QLatin1Char(' ')) + QStringLiteral("Correct"));
+        for (int q = 0; q < 28; ++q) {
+            const QString &line = lines[q + 2];
+            QCOMPARE(line.left(15), QStringLiteral("%1.     Card %2").arg(q + 1, 2, 10, QLatin1Char('0')).arg(23 + q / 2));
+            QCOMPARE(line.contains(QStringLiteral(" - Reverse")), q % 2 == 1);
+            QCOMPARE(line.mid(43), right[q] ? QStringLiteral("Correct") : QStringLiteral("Wrong"));
+        }
+        QVERIFY(lines[30].isEmpty());
+        QCOMPARE(lines[31], QString(60, QLatin1Char('_')));
+        QCOMPARE(lines[32], QStringLiteral("21 questions correct out of 28"));
+        QCOMPARE(main->picResult->lblResultInfo->text(), lines[32]);
+        // The caret stays behind the question lines.
+        const QString text = main->picResult->txtResult->toPlainText();
+        QCOMPARE(main->picResult->txtResult->textCursor().position(), text.indexOf(QStringLiteral("\n\n")) + 1);
+        QVERIFY(env.messages.shown.isEmpty());
+    }
+
+    void leavingTheTestEarlyDiscardsTheRun_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("toolbar settings") << "cmd_0" << "picSettings";
+        QTest::newRow("file goal") << "mnuGoal" << "picGoal";
+        QTest::newRow("file exit") << "mnuExit" << "picSettings";
+        QTest::newRow("close box") << "close" << "picSettings";
+    }
+
+    void leavingTheTestEarlyDiscardsTheRun()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, panel);
+        TestEnvironment env;
+        TestWindow *window = startDescriptionTest(env, cupsQuery, QStringLiteral("0"));
+        for (int question = 0; question < 2; ++question) {
+            clickOption(window, taggedOption(window));
+            QTest::mouseClick(window->cmdNextQuestion, Qt::LeftButton);
+        }
+        FrameWindow *frame = env.app().loadedFrame();
+        if (way == QStringLiteral("close"))
+            frame->close();
+        else if (auto *button = frame->findChild<QPushButton *>(way))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            frame->findChild<QAction *>(way)->trigger();
+        TestEnvironment::flushDeletes();
+
+        QVERIFY(!env.app().loadedFrame());
+        QVERIFY(!env.app().loadedTest());
+        MainWindow *main = env.app().loadedMain();
+        QVERIFY(main && main->isVisible());
+        QCOMPARE(main->frontPanel()->objectName(), panel);
+        QVERIFY(main->picResult->txtResult->toPlainText().isEmpty());
+        QVERIFY(main->picResult->lblResultInfo->text().isEmpty());
+        QCOMPARE(env.app().test().CorrectCount, 0);
+    }
+
+    void aboutOverAQuestionLeavesItAsItWas()
+    {
+        TestEnvironment env;
+        TestWindow *window = startDescriptionTest(env, cupsQuery, QStringLiteral("2"));
+        QVERIFY(window->picAbout->isHidden());
+        const QString card = window->lblCardName->text();
+        const int chosen = otherOptionThan(taggedOption(window));
+        clickOption(window, chosen);
+
+        env.app().loadedFrame()->mnuAbout->trigger();
+        QVERIFY(!window->picAbout->isHidden());
+        const QPoint middle = window->picAbout->geometry().center();
+        QVERIFY(window->picAbout->isAncestorOf(window->childAt(middle)) || window->childAt(middle) == window->picAbout);
+
+        QTest::mouseClick(window->picAbout->cmdOK, Qt::LeftButton);
+        QVERIFY(window->picAbout->isHidden());
+        QCOMPARE(window->lblCardName->text(), card);
+        QCOMPARE(window->lblQCount->text(), QStringLiteral("1 of 14"));
+        QVERIFY(window->optAnswer[chosen]->isChecked());
+        QVERIFY(window->cmdNextQuestion->isEnabled());
+        QVERIFY(!env.app().test().AskedCardIDs.isDimensioned());
+    }
+
+    void lowestOptionCanBeScrolledIntoView()
+    {
+        TestEnvironment env;
+        TestWindow *window = startDescriptionTest(env, cupsQuery, QStringLiteral("2"));
+        QMdiArea *area = env.app().loadedFrame()->mdiArea();
+        QScrollBar *vertical = area->verticalScrollBar();
+        QScrollBar *horizontal = area->horizontalScrollBar();
+        QVERIFY(vertical->maximum() > 0);
+        vertical->setValue(vertical->maximum());
+        horizontal->setValue(horizontal->maximum());
+        const QRect lowest(window->optAnswer[6]->mapTo(area->viewport(), QPoint(0, 0)), window->optAnswer[6]->size());
+        QVERIFY2(area->viewport()->rect().contains(lowest.bottomRight()), qPrintable(QStringLiteral("%1,%2").arg(lowest.bottom()).arg(area->viewport()->height())));
+    }
+};
+
+QTEST_MAIN(DescriptionTestWindowTest)
+#include "tst_descriptiontest.moc"
