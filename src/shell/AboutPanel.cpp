@@ -13,13 +13,18 @@ AboutPanel::AboutPanel(QWidget *parent) : Panel(QStringLiteral("picAbout"), pare
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(twRect(120, 240, 480, 480));
-    picIcon->setPixmap(QPixmap::fromImage(programIconImage(32)));
+    // Drawn at the screen's pixel density so the icon stays sharp on dense screens.
+    const qreal ratio = picIcon->devicePixelRatioF();
+    QImage icon = programIconImage(qRound(32 * ratio));
+    icon.setDevicePixelRatio(ratio);
+    picIcon->setPixmap(QPixmap::fromImage(icon));
     picIcon->setAccessibleDescription(tr("Vestral icon"));
 
     Label5 = new QLabel(QStringLiteral("Vestral v1.0"), this);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setGeometry(twRect(720, 480, 2265, 270));
     Theme::makeGold(Label5, true);
+    Label5->setFont(Theme::textFont(10, true));
 
     Label7 = new QLabel(aboutText(), this);
     Label7->setObjectName(QStringLiteral("Label7"));

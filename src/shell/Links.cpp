@@ -15,16 +15,21 @@ void openSilently(const QUrl &url)
 
 } // namespace
 
+QUrl localHelpPage(const QString &programFolder, const QString &dataFolder)
+{
+    const QString name = QStringLiteral("help/index.html");
+    const QString besideProgram = QDir(programFolder).filePath(name);
+    if (QFileInfo(besideProgram).isFile())
+        return QUrl::fromLocalFile(besideProgram);
+    return QUrl::fromLocalFile(QDir(dataFolder).filePath(name));
+}
+
 QUrl helpPageUrl()
 {
     const QString configured = QStringLiteral(VESTRAL_HELP_URL);
     if (!configured.isEmpty())
         return QUrl(configured);
-    const QString name = QStringLiteral("help/index.html");
-    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-    if (QFileInfo(besideProgram).isFile())
-        return QUrl::fromLocalFile(besideProgram);
-    return QUrl::fromLocalFile(QDir(QStringLiteral(VESTRAL_DATA_DIR)).filePath(name));
+    return localHelpPage(QCoreApplication::applicationDirPath(), QStringLiteral(VESTRAL_DATA_DIR));
 }
 
 QUrl homePageUrl()

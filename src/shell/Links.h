@@ -8,6 +8,10 @@ QUrl helpPageUrl();
 QUrl homePageUrl();
 QUrl downloadPageUrl();
 
+// The help page installed with the program: beside the program when it runs from its
+// build folder, else in the data folder.
+QUrl localHelpPage(const QString &programFolder, const QString &dataFolder);
+
 void OpenHelpPage();
 void OpenHomePage();
 void OpenDownloadPage();

@@ -1,4 +1,5 @@
 #include "goals/GoalPanel.h"
+#include "goals/GoalPicture.h"
 #include "shell/MainWindow.h"
 #include "shell/ResultPanel.h"
 #include "support/TestEnvironment.h"
@@ -6,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -265,16 +267,14 @@ private slots:
     void boxesEmptyTheClipboard_data()
     {
         QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("event");
-        for (const char *box : {"txtGoal1", "txtGoal2", "txtResult"})
-            for (const char *event : {"change", "click", "press", "move", "release"})
-                QTest::addRow("%s %s", box, event) << box << event;
+        QTest::newRow("goal 1") << "txtGoal1";
+        QTest::newRow("goal 2") << "txtGoal2";
+        QTest::newRow("report") << "txtResult";
     }
 
     void boxesEmptyTheClipboard()
     {
         QFETCH(QString, box);
-        QFETCH(QString, event);
         TestEnvironment env;
         MainWindow *main = env.app().frmNextToMain();
         main->picGoal->Check1->setChecked(true);
@@ -283,24 +283,25 @@ private slots:
         QVERIFY(edit);
         QWidget *viewport = edit->viewport();
         const QPointF inside(10, 10);
-
         QClipboard *clipboard = QGuiApplication::clipboard();
-        clipboard->setText(QStringLiteral("copied elsewhere"));
-        QCOMPARE(clipboard->text(), QStringLiteral("copied elsewhere"));
 
-        if (event == QLatin1String("change")) {
-            edit->insertPlainText(QStringLiteral("x"));
-        } else if (event == QLatin1String("click")) {
-            QTest::mouseClick(viewport, Qt::LeftButton, {}, inside.toPoint());
-        } else {
-            const QEvent::Type type = event == QLatin1String("press")  ? QEvent::MouseButtonPress
-                                      : event == QLatin1String("move") ? QEvent::MouseMove
-                                                                       : QEvent::MouseButtonRelease;
-            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-            QMouseEvent mouse(type, inside, viewport->mapToGlobal(inside), button, button, Qt::NoModifier);
-            QCoreApplication::sendEvent(viewport, &mouse);
+        for (const QString event : {"change", "click", "press", "move", "release"}) {
+            clipboard->setText(QStringLiteral("copied elsewhere"));
+            QCOMPARE(clipboard->text(), QStringLiteral("copied elsewhere"));
+            if (event == QLatin1String("change")) {
+                edit->insertPlainText(QStringLiteral("x"));
+            } else if (event == QLatin1String("click")) {
+                QTest::mouseClick(viewport, Qt::LeftButton, {}, inside.toPoint());
+            } else {
+                const QEvent::Type type = event == QLatin1String("press")  ? QEvent::MouseButtonPress
+                                          : event == QLatin1String("move") ? QEvent::MouseMove
+                                                                           : QEvent::MouseButtonRelease;
+                const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+                QMouseEvent mouse(type, inside, viewport->mapToGlobal(inside), button, button, Qt::NoModifier);
+                QCoreApplication::sendEvent(viewport, &mouse);
+            }
+            QVERIFY2(clipboard->text().isEmpty(), qPrintable(event));
         }
-        QCOMPARE(clipboard->text(), QString());
     }
 
     void disabledGoalBoxTakesNoMouseEvents()
