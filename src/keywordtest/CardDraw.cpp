@@ -25,7 +25,7 @@ std::vector<qint32> unaskedCards(Recordset &cards, int count, const LongArray &a
 } // namespace
 
 qint32 drawNextCard(Recordset &cards, qint32 current, const LongArray &asked, RandomSource &random,
-                       const std::function<void()> &letEventsRun)
+                    const std::function<void()> &letEventsRun)
 {
     const int count = cards.RecordCount().value_or(0);
     qint32 drawn = current;

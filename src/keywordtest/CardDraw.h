@@ -13,4 +13,4 @@ class Recordset;
 // events run once per random draw. Returns the ID drawn, or current when no row could be
 // read. When every card has been asked, the last card drawn is returned.
 qint32 drawNextCard(Recordset &cards, qint32 current, const LongArray &asked, RandomSource &random,
-                       const std::function<void()> &letEventsRun);
+                    const std::function<void()> &letEventsRun);

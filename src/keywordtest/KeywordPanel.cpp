@@ -161,7 +161,7 @@ bool KeywordPanel::recordAndAskNext()
     // Held here, so a task that replaces the shared card set while events run cannot pull it away.
     const RecordsetPtr cards = app_.cards().rsCards;
     test.CurrentCardID = drawNextCard(*cards, test.CurrentCardID, test.AskedCardIDs, app_.random(),
-                                         [] { QCoreApplication::processEvents(); });
+                                      [] { QCoreApplication::processEvents(); });
     if (!test.FirstQuestion)
         markAnswer();
     BuildKeywordQuestion();
