@@ -1,0 +1,88 @@
+#include "CardBuilder.h"
+
+#include "CardArt.h"
+#include "CardDatabaseWriter.h"
+#include "CardSource.h"
+#include "DeckValidation.h"
+#include "UserPictures.h"
+
+#include <map>
+
+std::vector<int> ranksInGroups(const Deck &deck)
+{
+    std::map<int, int> seen;
+    std::vector<int> ranks;
+    ranks.reserve(deck.size());
+    for (const CardEntry &card : deck)
+        ranks.push_back(seen[card.group]++);
+    return ranks;
+}
+
+std::vector<QByteArray> drawnPictures(const Deck &deck)
+{
+    const std::vector<int> ranks = ranksInGroups(deck);
+    std::vector<QByteArray> pictures;
+    pictures.reserve(deck.size());
+    for (std::size_t i = 0; i < deck.size(); ++i)
+        pictures.push_back(CardArt::pngBytes(CardArt::drawCard(deck[i], ranks[i])));
+    return pictures;
+}
+
+namespace {
+
+// Takes the picture of every card that has a file in the folder.
+void takeUserPictures(const Deck &deck, const QString &folder, std::vector<QByteArray> &pictures, BuildReport &report)
+{
+    const PictureFolder found = scanPictureFolder(folder, DeckShape::cardCount);
+    if (!found.ok()) {
+        report.errors << found.error;
+        return;
+    }
+    report.ignoredFiles = found.ignored;
+    for (std::size_t i = 0; i < deck.size(); ++i) {
+        const QString path = found.files.value(deck[i].id);
+        if (path.isEmpty())
+            continue;
+        QString error;
+        const QImage image = readUserPicture(path, &error);
+        if (image.isNull()) {
+            report.errors << QStringLiteral("card %1 \"%2\": %3").arg(deck[i].id).arg(deck[i].name, error);
+            continue;
+        }
+        pictures[i] = CardArt::pngBytes(image);
+        report.cardsWithOwnPicture << deck[i].id;
+    }
+}
+
+} // namespace
+
+BuildReport buildCardDatabase(const BuildRequest &request)
+{
+    BuildReport report;
+    const CardSource source = readCardSource(request.cardsPath);
+    if (!source.ok()) {
+        report.errors << source.error;
+        return report;
+    }
+    report.errors = validateDeck(source.cards);
+    if (!report.ok())
+        return report;
+
+    // The user's pictures are read first, so a bad file stops the run before any drawing.
+    const Deck &deck = source.cards;
+    std::vector<QByteArray> pictures(deck.size());
+    if (!request.pictureFolder.isEmpty())
+        takeUserPictures(deck, request.pictureFolder, pictures, report);
+    if (!report.ok())
+        return report;
+    const std::vector<int> ranks = ranksInGroups(deck);
+    for (std::size_t i = 0; i < deck.size(); ++i) {
+        if (pictures[i].isEmpty())
+            pictures[i] = CardArt::pngBytes(CardArt::drawCard(deck[i], ranks[i]));
+    }
+
+    const QString error = writeCardDatabase(request.outputPath, deck, pictures);
+    if (!error.isEmpty())
+        report.errors << error;
+    return report;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CardEntry.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// One run of the builder: from the source file (and optionally a folder of the user's own
+// pictures) to the card database.
+struct BuildRequest
+{
+    QString cardsPath;
+    QString outputPath;
+    QString pictureFolder; // empty: every picture is drawn
+};
+
+struct BuildReport
+{
+    QStringList errors;           // why nothing was written; empty on success
+    QList<int> cardsWithOwnPicture; // IDs whose picture came from the folder
+    QStringList ignoredFiles;     // files in the folder that name no card
+
+    bool ok() const { return errors.isEmpty(); }
+};
+
+BuildReport buildCardDatabase(const BuildRequest &request);
+
+// Each card's place in its own group, from 0: the Major Arcana number, or Ace 0 to King 13.
+std::vector<int> ranksInGroups(const Deck &deck);
+
+// The drawn picture of every card of a valid deck, as PNG bytes.
+std::vector<QByteArray> drawnPictures(const Deck &deck);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "CardEntry.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+// Writes the card database: tblCards (ID, Name, [Group], normalmeaning, reversedmeaning,
+// PictureData) and tblKeywords (ID, CardID, Keyword), keyword k of card c numbered
+// (c - 1) * 7 + k. pictures[i] holds the picture bytes of deck[i]. The file is written
+// beside the target and moved into place only when complete, so a failed run leaves any
+// earlier database untouched. Returns an empty text on success, else the reason.
+QString writeCardDatabase(const QString &path, const Deck &deck, const std::vector<QByteArray> &pictures);

@@ -1,0 +1,9 @@
+#include "CardEntry.h"
+
+namespace DeckShape {
+QString groupName(int group)
+{
+    static const char *const names[] = {"Major Arcana", "Cups", "Wands", "Pentacles", "Swords"};
+    return group >= 0 && group < groupCount ? QString::fromLatin1(names[group]) : QStringLiteral("group %1").arg(group);
+}
+} // namespace DeckShape
