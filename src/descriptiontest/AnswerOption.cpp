@@ -4,11 +4,13 @@
 
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 
 namespace {
-constexpr int gap = 8;
-}
+constexpr int indicatorLeft = 4;
+constexpr int indicatorSize = 14;
+constexpr int gap = 10;
+} // namespace
 
 AnswerOption::AnswerOption(const QString &objectName, QWidget *parent) : QRadioButton(parent)
 {
@@ -41,15 +43,20 @@ void AnswerOption::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
+    painter.setRenderHint(QPainter::Antialiasing);
 
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
-    indicator.moveTop((height() - indicator.height()) / 2);
-    option.rect = indicator;
-    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, this);
+    // The round button, drawn in the window's gold so that it shows on black.
+    const QRectF ring(indicatorLeft, (height() - indicatorSize) / 2.0, indicatorSize, indicatorSize);
+    painter.setPen(QPen(Theme::gold, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(ring);
+    if (isChecked()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Theme::gold);
+        painter.drawEllipse(ring.adjusted(3.5, 3.5, -3.5, -3.5));
+    }
 
-    const QRect textArea = rect().adjusted(indicator.right() + gap, 2, -2, -2);
+    const QRect textArea = rect().adjusted(indicatorLeft + indicatorSize + gap, 2, -4, -2);
     painter.setPen(isChecked() ? Qt::white : Theme::gold);
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption_);
 

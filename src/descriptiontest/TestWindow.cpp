@@ -9,6 +9,7 @@
 #include "carddata/CardPictures.h"
 #include "common/Theme.h"
 #include "common/Twips.h"
+#include "keywordtest/CardDraw.h"
 #include "settings/StoredSections.h"
 #include "shell/AboutPanel.h"
 #include "shell/FrameWindow.h"
@@ -127,6 +128,7 @@ void TestWindow::buildOptions()
     picDescContainer->setObjectName(QStringLiteral("picDescContainer"));
     picDescContainer->setGeometry(twRect(2160, 840, 9500, 15500));
     picDescContainer->setAutoFillBackground(true);
+    picDescContainer->setPalette(palette());
 
     for (int i = 0; i < OptionSlots; ++i) {
         Shape1[i] = new OptionFrame(QStringLiteral("Shape1_%1").arg(i), picDescContainer);
@@ -159,7 +161,10 @@ OptionRange TestWindow::levelRange() const
 int TestWindow::questionCount() const
 {
     const RecordsetPtr &cardSet = app_.cards().rsCards;
-    return cardSet ? static_cast<int>(cardSetIds(*cardSet).size()) : 0;
+    if (!cardSet)
+        return 0;
+    cardSet->clearFilter();
+    return cardSet->RecordCount().value_or(0);
 }
 
 void TestWindow::showOptions(const OptionRange &range,
@@ -201,9 +206,7 @@ void TestWindow::cmdNextQuestion_Click()
 {
     cmdNextQuestion->setEnabled(false);
     TestState &test = app_.test();
-    const RecordsetPtr cardSet = app_.cards().rsCards;
-    const std::vector<qint32> ids = cardSet ? cardSetIds(*cardSet) : std::vector<qint32>{};
-    const int total = static_cast<int>(ids.size());
+    const int total = questionCount();
 
     ++test.QuestionNumber;
     if (!test.FirstQuestion) {
@@ -219,8 +222,8 @@ void TestWindow::cmdNextQuestion_Click()
         return;
     }
 
-    if (const auto next = drawUnaskedCard(ids, test.AskedCardIDs, app_.random()))
-        test.CurrentCardID = *next;
+    // The draw is quick, so no window events need to run between its tries.
+    test.CurrentCardID = drawNextCard(*app_.cards().rsCards, test.CurrentCardID, test.AskedCardIDs, app_.random(), {});
     BuildDescriptionQuestion();
     test.FirstQuestion = false;
     picResult->setFocus();
@@ -273,6 +276,8 @@ void TestWindow::endTest()
     MainWindow *main = app_.frmNextToMain();
     main->showPanel(main->picResult);
     closeTest();
+    // The main window shows only as the frame closes; the end of the report comes into view then.
+    main->picResult->txtResult->ensureCursorVisible();
 }
 
 void TestWindow::WriteTestReport()

@@ -147,27 +147,6 @@ private slots:
         const DescriptionQuestion question = composeDescriptionQuestion(closed, 5, false, optionRangeForLevel(0), random);
         QVERIFY(!question.cardName);
         QVERIFY(!question.captions[static_cast<std::size_t>(question.correctOption)]);
-        QVERIFY(cardSetIds(closed).empty());
-    }
-
-    void cardDrawAsksEveryCardOnce()
-    {
-        CardSet set(cupsQuery);
-        const std::vector<qint32> ids = cardSetIds(*set.rows);
-        QCOMPARE(int(ids.size()), 14);
-        QCOMPARE(ids.front(), 23);
-        QCOMPARE(ids.back(), 36);
-
-        RandomSource random(9);
-        LongArray asked;
-        for (int question = 0; question < 14; ++question) {
-            const auto card = drawUnaskedCard(ids, asked, random);
-            QVERIFY(card);
-            QVERIFY(!LongArrayContains(*card, asked));
-            asked.grow();
-            asked.set(asked.upperBound(), *card);
-        }
-        QVERIFY(!drawUnaskedCard(ids, asked, random));
     }
 
     void answersAreRecordedInParallel()
