@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -58,6 +59,21 @@ QLabel *goldText(const char *name, const QString &text, const QRect &place, QWid
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Theme::makeGold(label);
     return label;
+}
+
+// Light boxes with dark marks stand out on the night background; disabled ones fade into it.
+void paintBoxForNight(QAbstractButton *box)
+{
+    QPalette palette = box->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, QColor(246, 238, 214));
+        palette.setColor(group, QPalette::Text, QColor(48, 24, 72));
+        palette.setColor(group, QPalette::WindowText, QColor(48, 24, 72));
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(112, 100, 120));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(40, 30, 50));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(40, 30, 50));
+    box->setPalette(palette);
 }
 
 // Clears an option button too: an exclusive button refuses to be cleared directly.
@@ -110,6 +126,7 @@ void SettingsPanel::buildChoices()
         label->setObjectName(QStringLiteral("lblCaptions_%1").arg(i));
         label->setGeometry(twRect(row.left, row.top, captionRight - row.left, boxSize));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setIndent(3); // a little air between the box and the words after the leading blanks
         Theme::makeGold(label);
         lblCaptions[i] = label;
 
@@ -118,6 +135,7 @@ void SettingsPanel::buildChoices()
         box->setObjectName(QString::fromLatin1(row.name));
         box->setGeometry(twRect(row.left, row.top, boxSize, boxSize));
         box->setAccessibleName(caption);
+        paintBoxForNight(box);
         box->setChecked(!row.option);
         boxes_[i] = box;
     }

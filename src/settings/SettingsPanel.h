@@ -36,6 +36,9 @@ public:
     void chkGroup_Click(int index);
     void lblCaptions_Click(int index);
 
+    // The box the caption label of that index stands for.
+    QAbstractButton *captionedBox(int index) const { return boxes_.at(static_cast<std::size_t>(index)); }
+
     QLabel *Label16 = nullptr;
     QLabel *Label18 = nullptr;
     QLabel *Label21 = nullptr;
