@@ -8,6 +8,7 @@
 #include "shell/MainWindow.h"
 #include "shell/ResultPanel.h"
 #include "support/TestEnvironment.h"
+#include "testsetup/TestOptionsPanel.h"
 #include "testsetup/TestStart.h"
 
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QtTest>
 #include <set>
@@ -440,6 +442,49 @@ private slots:
         QVERIFY(window->optAnswer[chosen]->isChecked());
         QVERIFY(window->cmdNextQuestion->isEnabled());
         QVERIFY(!env.app().test().AskedCardIDs.isDimensioned());
+    }
+
+    void wizardStartsAReversedTestThatEndsInTheReport()
+    {
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        main->show();
+        main->cmd_Click(2);
+        TestOptionsPanel *wizard = main->picTestOptions;
+        // Description test, the stored Major Arcana, reversed meanings only, intermediate level.
+        QTest::mouseClick(wizard->optTestType1[0], Qt::LeftButton);
+        QTest::mouseClick(wizard->cmdTestNext1, Qt::LeftButton);
+        QTest::mouseClick(wizard->opt22, Qt::LeftButton);
+        QTest::mouseClick(wizard->cmdTestNext2, Qt::LeftButton);
+        QTest::mouseClick(wizard->optDifficulty1[1], Qt::LeftButton);
+        QTest::mouseClick(wizard->cmdTestNext3, Qt::LeftButton);
+        TestEnvironment::flushDeletes();
+
+        TestWindow *window = env.app().loadedTest();
+        QVERIFY(window && window->isVisible());
+        QVERIFY(!env.app().loadedMain());
+        for (int question = 1; question <= 22; ++question) {
+            QCOMPARE(window->lblQCount->text(), QStringLiteral("%1 of 22").arg(question));
+            QCOMPARE(window->lblIsReversed->text(), QStringLiteral("Reversed"));
+            QVERIFY(!window->optAnswer[4]->isHidden());
+            QVERIFY(window->optAnswer[5]->isHidden());
+            clickOption(window, taggedOption(window));
+            QTest::mouseClick(window->cmdNextQuestion, Qt::LeftButton);
+        }
+        TestEnvironment::flushDeletes();
+
+        QVERIFY(!env.app().loadedFrame());
+        main = env.app().loadedMain();
+        QVERIFY(main && main->isVisible());
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picResult));
+        const QStringList lines = reportLines(env.app());
+        QCOMPARE(lines.size(), 22 + 5);
+        for (int k = 0; k < 22; ++k) {
+            QVERIFY2(lines[k + 3].contains(QStringLiteral(" (Reversed)")), qPrintable(lines[k + 3]));
+            QCOMPARE(lines[k + 3].mid(45), QStringLiteral("Correct"));
+        }
+        QCOMPARE(lines.last(), QStringLiteral("22 out of 22 questions correct"));
+        QVERIFY(env.messages.shown.isEmpty());
     }
 
     void lowestOptionCanBeScrolledIntoView()
