@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -80,6 +81,11 @@ GoalPanel::GoalControls GoalPanel::buildGoal(const GoalNames &names, int left)
     controls.check->setGeometry(twRect(120, 360, 200, 200));
     controls.check->setAccessibleName(QStringLiteral("Goal Description"));
     controls.check->setAccessibleDescription(QStringLiteral("Goal ") + number);
+    // A light square, like the other panels' boxes, so the tick shows on the dark card.
+    QPalette square = controls.check->palette();
+    square.setColor(QPalette::Base, QColor(246, 238, 214));
+    square.setColor(QPalette::Text, QColor(48, 24, 72));
+    controls.check->setPalette(square);
 
     controls.caption = goldLabel(QString::fromLatin1(names.caption), QStringLiteral("Goal Description"),
                                  twRect(480, 363, 1410, 195), picture);
