@@ -98,9 +98,8 @@ void MemorizePanel::Memorize_Cards()
     const ScreenSequence sequence = storedScreenSequence(app_.settings());
     if (!sequence.empty()) {
         // The first screen is shown as a Next would show it, leaving the cursor one screen past it.
-        const CardList &cards = app_.cardList();
-        if (const auto first = stepForward(cursor, static_cast<int>(sequence.size()), cards.CardTotal))
-            showScreen(sequence[static_cast<std::size_t>(first->step)], cards.idAt(first->slot));
+        if (const auto first = stepForward(cursor, static_cast<int>(sequence.size()), app_.cardList().CardTotal))
+            showScreenAt(sequence, *first);
     }
     app_.cards().releaseCards();
 }
@@ -112,15 +111,13 @@ void MemorizePanel::cmdNext_Click()
     const ScreenSequence sequence = storedScreenSequence(app_.settings());
     if (sequence.empty())
         return;
-    const CardList &cards = app_.cardList();
-    const auto screen = stepForward(app_.cursor(), static_cast<int>(sequence.size()), cards.CardTotal);
+    const auto screen = stepForward(app_.cursor(), static_cast<int>(sequence.size()), app_.cardList().CardTotal);
     if (!screen) {
         cmdNext->setEnabled(false);
         picMsg->show();
         return;
     }
-    cmdBack->setEnabled(true);
-    showScreen(sequence[static_cast<std::size_t>(screen->step)], cards.idAt(screen->slot));
+    showScreenAt(sequence, *screen);
 }
 
 void MemorizePanel::cmdBack_Click()
@@ -136,7 +133,7 @@ void MemorizePanel::cmdBack_Click()
         cmdBack->setEnabled(false);
         return;
     }
-    showScreen(sequence[static_cast<std::size_t>(screen->step)], app_.cardList().idAt(screen->slot));
+    showScreenAt(sequence, *screen);
 }
 
 void MemorizePanel::lblMsg_Click()
@@ -144,6 +141,14 @@ void MemorizePanel::lblMsg_Click()
     window_.showPanel(window_.picTestOptions);
     window_.picTestOptions->showPage(1);
     window_.picTestOptions->Test_Options();
+}
+
+void MemorizePanel::showScreenAt(const ScreenSequence &sequence, ScreenPlace place)
+{
+    // A cursor left by a run with more screens per card has no screen here.
+    if (place.step < 0 || place.step >= static_cast<int>(sequence.size()))
+        return;
+    showScreen(sequence[static_cast<std::size_t>(place.step)], app_.cardList().idAt(place.slot));
 }
 
 void MemorizePanel::showScreen(ScreenKind kind, qint16 cardId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MemorizeCursor.h"
 #include "ScreenSequence.h"
 #include "common/Panel.h"
 
@@ -39,6 +40,8 @@ public:
 private:
     // Fills the four screen controls for the card; a read that fails leaves its control as it was.
     void showScreen(ScreenKind kind, qint16 cardId);
+    // Shows the screen at that place of the run.
+    void showScreenAt(const ScreenSequence &sequence, ScreenPlace place);
 
     Vestral &app_;
     MainWindow &window_;
