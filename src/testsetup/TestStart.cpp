@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -86,7 +87,7 @@ void startTest(Vestral &app, const QString &testQuery, bool keywordTypeSelected)
     TestState &test = app.test();
     test.TestQuery = testQuery;
     resetQuestionCycle(test);
-    TestWindow *frmTest = app.frmTest();
+    const QPointer<TestWindow> frmTest = app.frmTest();
     awaitFirstQuestion(test, *frmTest);
 
     // A keyword test always runs over its whole card set, whatever meaning option
@@ -100,6 +101,10 @@ void startTest(Vestral &app, const QString &testQuery, bool keywordTypeSelected)
         app.random().reseedFromClock();
         frmTest->cmdNextQuestion_Click();
     }
+    // A first press that finds no card to ask ends the test at once and closes the frame;
+    // there is nothing left to hand over then.
+    if (app.loadedTest() != frmTest)
+        return;
 
     const int type = storedNumber(app.settings().Get(Sections::Test, QStringLiteral("Type")))
                          .value_or(keywordTypeSelected ? 1 : 0);

@@ -266,6 +266,19 @@ private slots:
         }
     }
 
+    void descriptionStartWithoutDatabaseKeepsTheMainWindow()
+    {
+        TestEnvironment env(false);
+        Vestral &app = env.app();
+        clickAll(open(env), {"cmdTestNext1", "cmdTestNext2", "cmdTestNext3"});
+        TestEnvironment::flushDeletes();
+
+        QVERIFY(!app.loadedFrame());
+        QVERIFY(!app.loadedTest());
+        QVERIFY(app.loadedMain() && app.loadedMain()->isVisible());
+        QVERIFY(env.messages.shown.isEmpty());
+    }
+
     void closingTheFrameEndsTheRunOverBothMeanings()
     {
         TestEnvironment env;
