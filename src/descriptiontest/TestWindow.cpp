@@ -158,7 +158,7 @@ OptionRange TestWindow::levelRange() const
     return optionRangeForLevel(storedNumber(app_.settings().Get(Sections::Test, QStringLiteral("Level"))));
 }
 
-int TestWindow::questionCount() const
+int TestWindow::questionCount()
 {
     const RecordsetPtr &cardSet = app_.cards().rsCards;
     if (!cardSet)

@@ -57,7 +57,7 @@ public:
 private:
     void buildOptions();
     OptionRange levelRange() const;
-    int questionCount() const;
+    int questionCount();
     // Shows the options of the range with their captions and hides the others; the option
     // taggedOption (none when -1) carries the tag "True".
     void showOptions(const OptionRange &range, const std::array<std::optional<QString>, OptionSlots> &captions,
