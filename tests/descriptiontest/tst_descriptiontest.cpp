@@ -263,18 +263,12 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray(4096, '\x5a'));
         }
-        Vestral &app = env.app();
-        app.frmNextToMain();
-        app.test().TestQuery = query;
-        resetQuestionCycle(app.test());
-        app.test().FirstQuestion = true;
-        app.test().QuestionNumber = 0;
-        app.frmTest()->cmdNextQuestion_Click();
-        TestEnvironment::flushDeletes();
+        QVERIFY(!startDescriptionTest(env, query, QStringLiteral("1")));
 
+        Vestral &app = env.app();
         QVERIFY(!app.loadedFrame());
         MainWindow *main = app.loadedMain();
-        QVERIFY(main);
+        QVERIFY(main && main->isVisible());
         QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picResult));
         QCOMPARE(main->picResult->txtResult->toPlainText(),
                  QStringLiteral("Test Report For Vestral\n") + QString(23, QLatin1Char('-')) + QStringLiteral("\n\n")
