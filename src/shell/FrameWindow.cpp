@@ -21,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 const char *const toolbarCaptions[] = {"&Settings", "&Memorize Cards", "&Test Options", "&Goal"};
@@ -33,7 +34,6 @@ FrameWindow::FrameWindow(Vestral &app) : app_(app)
     setWindowIcon(programIcon());
 
     auto *client = new QWidget(this);
-    client->setFixedSize(tw(9900), tw(8100));
     auto *layout = new QHBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -56,6 +56,10 @@ FrameWindow::FrameWindow(Vestral &app) : app_(app)
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setBackground(QColor(8, 6, 12));
     layout->addWidget(area_, 1);
+    // Wide enough that a description can be read without scrolling sideways; the test
+    // window is taller than the frame and scrolls up and down.
+    const int scrollBar = area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    client->setFixedSize(tw(2800) + tw(12000) + scrollBar + 2 * area_->frameWidth(), tw(8100));
     setCentralWidget(client);
 
     buildMenus();

@@ -34,7 +34,7 @@ ResultPanel::ResultPanel(QWidget *parent) : Panel(QStringLiteral("picResult"), p
     txtResult->setFont(reportFont(Theme::fixedFont()));
     txtResult->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtResult->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtResult->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtResult->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtResult->setStyleSheet(QStringLiteral("QPlainTextEdit { color: rgb(255,199,6); background-color: black; }"));
     txtResult->setAccessibleName(tr("Test report"));
     ClipboardGuard::install(txtResult);
