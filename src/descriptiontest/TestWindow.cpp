@@ -7,9 +7,10 @@
 #include "QuestionCycle.h"
 #include "carddata/CardPictureBox.h"
 #include "carddata/CardPictures.h"
+#include "common/Controls.h"
 #include "common/Theme.h"
 #include "common/Twips.h"
-#include "keywordtest/CardDraw.h"
+#include "testsetup/CardDraw.h"
 #include "settings/StoredSections.h"
 #include "shell/AboutPanel.h"
 #include "shell/FrameWindow.h"
@@ -49,15 +50,6 @@ int caretPositionAfter(const QString &text)
     return static_cast<int>(text.size() - text.count(QStringLiteral("\r\n")));
 }
 
-QLabel *goldLabel(const QString &name, const QString &text, const QRect &place, bool bold, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    Theme::makeGold(label, bold);
-    return label;
-}
-
 QPushButton *questionButton(const QString &name, const QString &caption, QWidget *parent)
 {
     auto *button = new QPushButton(caption, parent);
@@ -83,11 +75,11 @@ TestWindow::TestWindow(Vestral &app, QWidget *parent) : QWidget(parent), app_(ap
     Label1 = goldLabel(QStringLiteral("Label1"),
                        QStringLiteral("Look at the image and the description. Select one option which you feel is "
                                       "the appropriate answer. Then Click on Next Question. "),
-                       twRect(2280, 120, 9435, 435), false, this);
+                       twRect(2280, 120, 9435, 435), this);
     Label1->setWordWrap(true);
 
     lblCardName = goldLabel(QStringLiteral("lblCardName"), QStringLiteral("knight of pentacles"),
-                            twRect(60, 840, 1890, 195), true, this);
+                            twRect(60, 840, 1890, 195), this, true);
     lblCardName->setAlignment(Qt::AlignCenter);
 
     picResult = new CardPictureBox(QStringLiteral("picResult"), this);
@@ -95,7 +87,7 @@ TestWindow::TestWindow(Vestral &app, QWidget *parent) : QWidget(parent), app_(ap
     picResult->setFocusPolicy(Qt::ClickFocus);
 
     lblIsReversed = goldLabel(QStringLiteral("lblIsReversed"), QStringLiteral("Reversed"),
-                              twRect(540, 4140, 945, 195), true, this);
+                              twRect(540, 4140, 945, 195), this, true);
     lblIsReversed->setAlignment(Qt::AlignCenter);
 
     lblQCount = new QLabel(QStringLiteral("Question 78 of 78"), this);

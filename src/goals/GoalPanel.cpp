@@ -3,6 +3,7 @@
 #include "ClipboardGuard.h"
 #include "GoalFile.h"
 #include "GoalPicture.h"
+#include "common/Controls.h"
 #include "common/MessageService.h"
 #include "common/Theme.h"
 #include "common/Twips.h"
@@ -16,15 +17,6 @@
 #include <QPushButton>
 
 namespace {
-
-QLabel *goldLabel(const QString &objectName, const QString &text, const QRect &geometry, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(objectName);
-    label->setGeometry(geometry);
-    Theme::makeGold(label);
-    return label;
-}
 
 } // namespace
 
@@ -82,10 +74,7 @@ GoalPanel::GoalControls GoalPanel::buildGoal(const GoalNames &names, int left)
     controls.check->setAccessibleName(QStringLiteral("Goal Description"));
     controls.check->setAccessibleDescription(QStringLiteral("Goal ") + number);
     // A light square, like the other panels' boxes, so the tick shows on the dark card.
-    QPalette square = controls.check->palette();
-    square.setColor(QPalette::Base, QColor(246, 238, 214));
-    square.setColor(QPalette::Text, QColor(48, 24, 72));
-    controls.check->setPalette(square);
+    paintBoxForNight(controls.check);
 
     controls.caption = goldLabel(QString::fromLatin1(names.caption), QStringLiteral("Goal Description"),
                                  twRect(480, 363, 1410, 195), picture);

@@ -1,9 +1,10 @@
 #include "KeywordPanel.h"
 
-#include "CardDraw.h"
+#include "testsetup/CardDraw.h"
 #include "KeywordReport.h"
 #include "carddata/CardPictureBox.h"
 #include "carddata/CardPictures.h"
+#include "common/Controls.h"
 #include "common/ClickableLabel.h"
 #include "common/MessageService.h"
 #include "common/Theme.h"
@@ -22,15 +23,6 @@
 #include <QPushButton>
 
 namespace {
-
-QLabel *goldLabel(const QString &name, const QString &text, const QRect &place, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    Theme::makeGold(label);
-    return label;
-}
 
 // Keyword rows stand in two columns of ten, 345 twips apart.
 QRect keywordBoxPlace(int index)

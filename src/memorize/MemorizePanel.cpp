@@ -5,6 +5,7 @@
 #include "MemorizeDeck.h"
 #include "carddata/CardPictureBox.h"
 #include "carddata/CardPictures.h"
+#include "common/Controls.h"
 #include "common/ClickableLabel.h"
 #include "common/Theme.h"
 #include "common/Twips.h"
@@ -16,15 +17,6 @@
 #include <QPushButton>
 
 namespace {
-
-QLabel *goldLabel(const char *name, const QString &text, QWidget *parent, bool bold = false)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    Theme::makeGold(label, bold);
-    return label;
-}
 
 // A one-line label that grows with its text from its top-left corner.
 void placeGrowingLabel(QLabel *label, int left, int top, int height)
@@ -45,26 +37,22 @@ void setGrowingText(QLabel *label, const QString &text)
 MemorizePanel::MemorizePanel(Vestral &app, MainWindow &window, QWidget *parent)
     : Panel(QStringLiteral("picMemorize"), parent), app_(app), window_(window)
 {
-    Label8 = goldLabel("Label8",
-                       QStringLiteral("Look at the image carefully. Associate the interpretations (meanings and "
-                                      "keywords) of the card to the image."),
-                       this);
-    Label8->setGeometry(twRect(120, 120, 8175, 435));
-    Label8->setWordWrap(true);
-    Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label8 = goldText(QStringLiteral("Label8"),
+                      QStringLiteral("Look at the image carefully. Associate the interpretations (meanings and "
+                                     "keywords) of the card to the image."),
+                      twRect(120, 120, 8175, 435), this);
 
-    lblCardName = goldLabel("lblCardName", QStringLiteral("Card Name"), this, true);
+    lblCardName = goldLabel(QStringLiteral("lblCardName"), QStringLiteral("Card Name"), {}, this, true);
+    lblCardName->setTextFormat(Qt::PlainText);
     placeGrowingLabel(lblCardName, 120, 735, 195);
-    lblDesc = goldLabel("lblDesc", QStringLiteral("Description Type"), this);
+    lblDesc = goldLabel(QStringLiteral("lblDesc"), QStringLiteral("Description Type"), {}, this);
     placeGrowingLabel(lblDesc, 120, 960, 195);
 
     picDisp = new CardPictureBox(QStringLiteral("picDisp"), this);
     picDisp->setGeometry(twRect(120, 1320, 1665, 2880));
 
-    lblMeaning = goldLabel("lblMeaning", QStringLiteral("Label1"), this);
-    lblMeaning->setGeometry(twRect(1920, 1320, 6495, 4215));
-    lblMeaning->setWordWrap(true);
-    lblMeaning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMeaning = goldText(QStringLiteral("lblMeaning"), QStringLiteral("Label1"), twRect(1920, 1320, 6495, 4215), this);
+    lblMeaning->setTextFormat(Qt::PlainText);
     lblMeaning->setFont(Theme::textFont(9));
 
     cmdBack = new QPushButton(QStringLiteral("&Previous"), this);

@@ -2,6 +2,7 @@
 
 #include "SettingsStore.h"
 #include "StoredSections.h"
+#include "common/Controls.h"
 #include "common/ClickableLabel.h"
 #include "common/MessageService.h"
 #include "common/Theme.h"
@@ -50,44 +51,6 @@ constexpr int boxSize = 195;
 // The caption labels end at the same right edge, whichever column they start in.
 constexpr int captionRight = 330 + 7335;
 
-QLabel *goldText(const char *name, const QString &text, const QRect &place, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Theme::makeGold(label);
-    return label;
-}
-
-// Light boxes with dark marks stand out on the night background; disabled ones fade into it.
-void paintBoxForNight(QAbstractButton *box)
-{
-    QPalette palette = box->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Base, QColor(246, 238, 214));
-        palette.setColor(group, QPalette::Text, QColor(48, 24, 72));
-        palette.setColor(group, QPalette::WindowText, QColor(48, 24, 72));
-    }
-    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(112, 100, 120));
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(40, 30, 50));
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(40, 30, 50));
-    box->setPalette(palette);
-}
-
-// Clears an option button too: an exclusive button refuses to be cleared directly.
-void setOptionSelected(QRadioButton *option, bool selected)
-{
-    if (selected || !option->isChecked()) {
-        option->setChecked(selected);
-        return;
-    }
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
-}
-
 } // namespace
 
 SettingsPanel::SettingsPanel(Vestral &app, MainWindow &window, QWidget *parent)
@@ -101,15 +64,15 @@ SettingsPanel::SettingsPanel(Vestral &app, MainWindow &window, QWidget *parent)
 
 void SettingsPanel::buildTexts()
 {
-    Label16 = goldText("Label16",
+    Label16 = goldText(QStringLiteral("Label16"),
                        QStringLiteral("Here you can select the cards you want to practice / memorize. You can change "
                                       "these whenever you want or when you have cleared one objective."),
                        twRect(240, 120, 7785, 465), this);
-    Label18 = goldText("Label18",
+    Label18 = goldText(QStringLiteral("Label18"),
                        QStringLiteral("In the Keywords Only Test, since the keywords for both upright and reversed "
                                       "cards are common, the position of cards will not be considered."),
                        twRect(240, 720, 7665, 465), this);
-    Label21 = goldText("Label21",
+    Label21 = goldText(QStringLiteral("Label21"),
                        QStringLiteral("Also, in the memorizing process - the upright and reversed meanings and "
                                       "keywords for each tarot card - are shown on different screens."),
                        twRect(240, 4920, 7665, 495), this);
@@ -121,21 +84,11 @@ void SettingsPanel::buildChoices()
         const ChoiceRow &row = choiceRows[i];
         const QString caption = QString::fromLatin1(row.caption);
 
-        // The label comes first so the box stays above it and takes its own clicks.
-        auto *label = new ClickableLabel(QStringLiteral("    ") + caption, this);
-        label->setObjectName(QStringLiteral("lblCaptions_%1").arg(i));
-        label->setGeometry(twRect(row.left, row.top, captionRight - row.left, boxSize));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setIndent(3); // a little air between the box and the words after the leading blanks
-        Theme::makeGold(label);
-        lblCaptions[i] = label;
-
         QAbstractButton *box = row.option ? static_cast<QAbstractButton *>(new QRadioButton(this))
                                           : static_cast<QAbstractButton *>(new QCheckBox(this));
-        box->setObjectName(QString::fromLatin1(row.name));
-        box->setGeometry(twRect(row.left, row.top, boxSize, boxSize));
-        box->setAccessibleName(caption);
-        paintBoxForNight(box);
+        lblCaptions[i] = addCaptionedBox(box, QString::fromLatin1(row.name), QStringLiteral("lblCaptions_%1").arg(i),
+                                      caption, twRect(row.left, row.top, captionRight - row.left, boxSize),
+                                      twRect(row.left, row.top, boxSize, boxSize), this);
         box->setChecked(!row.option);
         boxes_[i] = box;
     }

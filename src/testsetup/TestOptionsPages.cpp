@@ -2,6 +2,7 @@
 #include "TestOptionsPanel.h"
 
 #include "WizardLook.h"
+#include "common/Controls.h"
 #include "common/ClickableLabel.h"
 #include "common/Theme.h"
 #include "common/Twips.h"
@@ -60,25 +61,8 @@ TestOptionsPanel::TestOptionsPanel(Vestral &app, MainWindow &, QWidget *parent)
 ClickableLabel *TestOptionsPanel::addRow(QWidget *page, QAbstractButton *box, const QString &boxName,
                                          const QString &labelName, const QString &caption, int left, int top)
 {
-    auto *label = new ClickableLabel(QStringLiteral("    ") + caption, page);
-    label->setObjectName(labelName);
-    Theme::makeGold(label);
-    label->setGeometry(twRect(left, top, rowLabelWidth, squareSize));
-    label->setContentsMargins(4, 0, 0, 0); // the leading blanks alone are narrow in a proportional font
-    label->setCursor(Qt::PointingHandCursor);
-
-    box->setObjectName(boxName);
-    box->setAccessibleName(caption);
-    // Light squares, so a tick shows up on the dark sky; greyed ones fade.
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, QColor(250, 240, 214));
-    palette.setColor(QPalette::Text, Theme::night);
-    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(128, 118, 104));
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(60, 52, 44));
-    box->setPalette(palette);
-    box->setGeometry(twRect(left, top, squareSize, squareSize));
-    box->raise(); // the square stays clickable above its row
-    return label;
+    return addCaptionedBox(box, boxName, labelName, caption, twRect(left, top, rowLabelWidth, squareSize),
+                        twRect(left, top, squareSize, squareSize), page);
 }
 
 void TestOptionsPanel::buildTypePage()

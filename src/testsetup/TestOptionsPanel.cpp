@@ -3,6 +3,7 @@
 #include "TestChoices.h"
 #include "TestQuery.h"
 #include "TestStart.h"
+#include "common/Controls.h"
 #include "common/ClickableLabel.h"
 #include "common/MessageService.h"
 #include "common/Theme.h"
@@ -33,18 +34,6 @@ void toggle(QCheckBox *box)
     box->setChecked(!box->isChecked());
 }
 
-// Sets an option from a stored yes/no value; a stored "no" may leave its group without a choice.
-void setSelected(QRadioButton *option, bool selected)
-{
-    if (selected || !option->isChecked()) {
-        option->setChecked(selected);
-        return;
-    }
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
-}
-
 } // namespace
 
 void TestOptionsPanel::showPage(int page)
@@ -65,7 +54,7 @@ void TestOptionsPanel::Test_Options()
         const auto selected = storedBool(stored(key));
         if (!selected)
             return;
-        setSelected(option, *selected);
+        setOptionSelected(option, *selected);
     }
 
     const auto meaning = storedNumber(stored("Meaning"));

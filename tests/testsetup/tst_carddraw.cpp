@@ -1,6 +1,6 @@
 #include "carddata/CardDatabase.h"
 #include "common/RandomSource.h"
-#include "keywordtest/CardDraw.h"
+#include "testsetup/CardDraw.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
