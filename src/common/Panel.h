@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 // A panel of a window's panel stack. Panels sit at one place; the one in front is
@@ -15,4 +16,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap background_; // drawn once per size: the sky is the same at every repaint
 };

@@ -24,40 +24,63 @@ std::optional<int> storedChoice(Vestral &app, const char *key)
     return storedNumber(app.settings().Get(Sections::Memorize, key));
 }
 
-// Stores the IDs of the group's cards from the slot CardCount on.
-bool collectGroup(Vestral &app, int group)
+// Collects groups into the shared card list. The card table is read once, on the first
+// group, and every later group scans the same rows: reading the table's pictures again
+// for each group would only repeat the same work.
+class DeckCollector
 {
-    CardData &cards = app.cards();
-    CardList &list = app.cardList();
-    app.openCardDatabase();
-    OpenRecordset(cards.rsCards, cards.cnCards, CardQueries::AllCards);
-    const auto rows = cards.rsCards->RecordCount();
-    bool collected = rows.has_value() && cards.rsCards->MoveFirst();
-    for (int row = 0; collected && row < rows.value_or(0); ++row) {
-        if (cards.rsCards->number(QStringLiteral("Group")) == group) {
-            const auto id = cards.rsCards->number(QStringLiteral("ID"));
-            const int slot = list.CardCount;
-            collected = id && *id >= std::numeric_limits<qint16>::min() && *id <= std::numeric_limits<qint16>::max()
-                        && slot < static_cast<int>(list.CardIDs.size());
-            if (!collected)
-                break;
-            list.CardIDs[static_cast<std::size_t>(slot)] = static_cast<qint16>(*id);
-            ++list.CardCount;
-        }
-        cards.rsCards->MoveNext();
+public:
+    explicit DeckCollector(Vestral &app) : app_(app) {}
+    ~DeckCollector()
+    {
+        if (tableRead_)
+            app_.cards().releaseCards();
     }
-    cards.releaseCards();
-    return collected;
-}
+    DeckCollector(const DeckCollector &) = delete;
+    DeckCollector &operator=(const DeckCollector &) = delete;
 
-// Lengthens the run by the group's size, keeping slots 0 to CardTotal, then collects the group.
-bool addGroup(Vestral &app, int group, int size)
-{
-    CardList &list = app.cardList();
-    list.CardTotal = static_cast<qint16>(list.CardTotal + size);
-    list.CardIDs.resize(static_cast<std::size_t>(list.CardTotal) + 1, 0);
-    return collectGroup(app, group);
-}
+    // Lengthens the run by the group's size, keeping slots 0 to CardTotal, then collects the group.
+    bool addGroup(int group, int size)
+    {
+        CardList &list = app_.cardList();
+        list.CardTotal = static_cast<qint16>(list.CardTotal + size);
+        list.CardIDs.resize(static_cast<std::size_t>(list.CardTotal) + 1, 0);
+        return collectGroup(group);
+    }
+
+private:
+    // Stores the IDs of the group's cards from the slot CardCount on.
+    bool collectGroup(int group)
+    {
+        CardData &cards = app_.cards();
+        CardList &list = app_.cardList();
+        if (!tableRead_) {
+            app_.openCardDatabase();
+            OpenRecordset(cards.rsCards, cards.cnCards, CardQueries::AllCards);
+            tableRead_ = true;
+        }
+        const auto rows = cards.rsCards->RecordCount();
+        bool collected = rows.has_value() && cards.rsCards->MoveFirst();
+        for (int row = 0; collected && row < rows.value_or(0); ++row) {
+            if (cards.rsCards->number(QStringLiteral("Group")) == group) {
+                const auto id = cards.rsCards->number(QStringLiteral("ID"));
+                const int slot = list.CardCount;
+                collected = id && *id >= std::numeric_limits<qint16>::min()
+                            && *id <= std::numeric_limits<qint16>::max()
+                            && slot < static_cast<int>(list.CardIDs.size());
+                if (!collected)
+                    break;
+                list.CardIDs[static_cast<std::size_t>(slot)] = static_cast<qint16>(*id);
+                ++list.CardCount;
+            }
+            cards.rsCards->MoveNext();
+        }
+        return collected;
+    }
+
+    Vestral &app_;
+    bool tableRead_ = false;
+};
 
 } // namespace
 
@@ -65,6 +88,7 @@ bool collectMemorizeDeck(Vestral &app)
 {
     CardList &list = app.cardList();
     list.CardCount = 0;
+    DeckCollector collector(app);
 
     const auto major = storedChoice(app, "MajorArcana");
     if (!major)
@@ -72,7 +96,7 @@ bool collectMemorizeDeck(Vestral &app)
     list.CardTotal = 0;
     if (*major == 1) {
         list.CardIDs.assign(1, 0); // a new list: every slot starts at 0
-        if (!addGroup(app, 0, majorArcanaSize))
+        if (!collector.addGroup(0, majorArcanaSize))
             return false;
     }
 
@@ -85,7 +109,7 @@ bool collectMemorizeDeck(Vestral &app)
         const auto chosen = storedChoice(app, suit.key);
         if (!chosen)
             return false;
-        if (*chosen == 1 && !addGroup(app, suit.group, suitSize))
+        if (*chosen == 1 && !collector.addGroup(suit.group, suitSize))
             return false;
     }
     return true;

@@ -6,6 +6,6 @@ class Vestral;
 // list: the Major Arcana, then the chosen suits in the order Cups, Pentacles, Swords,
 // Wands, each in the order the card table returns its rows. The run's length is 22 for
 // the Major Arcana plus 14 per suit, whatever the table holds. The card table is read
-// once per group over a fresh connection. False when a step failed; the collection ends
+// once for all groups over a fresh connection. False when a step failed; the collection ends
 // there and what it did so far stays.
 bool collectMemorizeDeck(Vestral &app);

@@ -198,6 +198,7 @@ void SettingsPanel::lblCaptions_Click(int index)
 void SettingsPanel::storePanelState(const char *section)
 {
     SettingsStore &store = app_.settings();
+    SettingsStore::Batch batch(store);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const QAbstractButton *box = boxes_[i];
         const QString value = qobject_cast<const QRadioButton *>(box) ? optionText(box->isChecked())

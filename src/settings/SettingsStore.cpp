@@ -21,7 +21,8 @@ QString SettingsStore::Get(const QString &section, const QString &key) const
 void SettingsStore::Save(const QString &section, const QString &key, const QString &value)
 {
     settings_->setValue(section + QLatin1Char('/') + key, value);
-    settings_->sync();
+    if (batchDepth_ == 0)
+        settings_->sync();
 }
 
 std::optional<int> storedNumber(const QString &text)

@@ -21,8 +21,27 @@ public:
 
     QString path() const { return settings_->fileName(); }
 
+    // Values saved while a batch lives reach the file together when it ends, in one write:
+    // a group of keys that always goes together costs one write instead of one per key.
+    class Batch
+    {
+    public:
+        explicit Batch(SettingsStore &store) : store_(store) { ++store_.batchDepth_; }
+        ~Batch()
+        {
+            if (--store_.batchDepth_ == 0)
+                store_.settings_->sync();
+        }
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        SettingsStore &store_;
+    };
+
 private:
     std::unique_ptr<QSettings> settings_;
+    int batchDepth_ = 0;
 };
 
 // Conversions of stored texts. An empty or foreign text gives no value; the caller

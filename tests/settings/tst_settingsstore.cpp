@@ -1,12 +1,20 @@
 #include "settings/SettingsStore.h"
 #include "settings/StoredSections.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 class SettingsStoreTest : public QObject
 {
     Q_OBJECT
+
+    // What another program would read from the file now.
+    static QByteArray fileText(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
 private slots:
     void absentKeyReadsEmpty()
@@ -30,6 +38,25 @@ private slots:
         QCOMPARE(again.Get(QStringLiteral("Memorize"), QStringLiteral("General")), QStringLiteral("True"));
         QCOMPARE(again.Get(QStringLiteral("Test"), QStringLiteral("Level")), QStringLiteral("1"));
         QCOMPARE(again.Get(QStringLiteral("Settings"), QStringLiteral("General")), QString());
+    }
+
+    void batchReachesTheFileWhenItEnds()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("v.ini"));
+        SettingsStore store(path);
+        {
+            SettingsStore::Batch outer(store);
+            {
+                SettingsStore::Batch inner(store);
+                store.Save(QStringLiteral("Settings"), QStringLiteral("Cups"), QStringLiteral("1"));
+            }
+            QVERIFY(!fileText(path).contains("Cups"));
+            store.Save(QStringLiteral("Settings"), QStringLiteral("Wands"), QStringLiteral("0"));
+            QCOMPARE(store.Get(QStringLiteral("Settings"), QStringLiteral("Wands")), QStringLiteral("0"));
+        }
+        QVERIFY(fileText(path).contains("Cups=1"));
+        QVERIFY(fileText(path).contains("Wands=0"));
     }
 
     void testDefaultsOverwriteEveryChoice()
