@@ -92,6 +92,8 @@ void MainWindow::buildMenus()
 void MainWindow::Form_Load()
 {
     SettingsStore &store = app_.settings();
+    // Whatever the load step stores reaches the file in one write.
+    SettingsStore::Batch batch(store);
 
     if (store.Get(Sections::Settings, QStringLiteral("Load")).isEmpty()) {
         store.Save(Sections::Settings, QStringLiteral("Load"), QStringLiteral("True"));
