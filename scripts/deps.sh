@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages Vestral needs to build, run and test, when missing.
 set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl1-mesa-dev
-          fonts-dejavu-core xvfb xauth)
+          fonts-dejavu-core xvfb xauth xdotool libxcb1-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

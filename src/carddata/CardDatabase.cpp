@@ -1,5 +1,7 @@
 #include "CardDatabase.h"
 
+#include "common/ProgramFolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -31,7 +33,7 @@ QString locateCardDatabase()
     const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
     if (QFileInfo(besideProgram).isFile())
         return besideProgram;
-    const QString installed = QDir(QStringLiteral(VESTRAL_DATA_DIR)).filePath(fileName);
+    const QString installed = QDir(installedDataFolder()).filePath(fileName);
     if (QFileInfo(installed).isFile())
         return installed;
     return besideProgram;

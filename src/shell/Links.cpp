@@ -1,5 +1,7 @@
 #include "Links.h"
 
+#include "common/ProgramFolders.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -29,7 +31,7 @@ QUrl helpPageUrl()
     const QString configured = QStringLiteral(VESTRAL_HELP_URL);
     if (!configured.isEmpty())
         return QUrl(configured);
-    return localHelpPage(QCoreApplication::applicationDirPath(), QStringLiteral(VESTRAL_DATA_DIR));
+    return localHelpPage(QCoreApplication::applicationDirPath(), installedDataFolder());
 }
 
 QUrl homePageUrl()
