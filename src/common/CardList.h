@@ -3,6 +3,19 @@
 #include <QtGlobal>
 #include <vector>
 
+// How a selection grows: the Major Arcana first, then each chosen suit in this order,
+// which is not the order the panels list the suits in.
+constexpr int MajorArcanaCards = 22;
+constexpr int SuitCards = 14;
+
+struct SuitInRun
+{
+    const char *key; // the suit's stored choice
+    int group;
+};
+
+inline constexpr SuitInRun SuitsInRunOrder[] = {{"Cups", 1}, {"Pentacles", 3}, {"Swords", 4}, {"Wands", 2}};
+
 // The identifiers of the cards of the current selection, shared by the memorize
 // run and the test start. Slots 0..CardTotal exist; the last one is never shown.
 struct CardList

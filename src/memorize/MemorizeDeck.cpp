@@ -1,23 +1,12 @@
 #include "MemorizeDeck.h"
 
+#include "common/CardList.h"
 #include "settings/StoredSections.h"
 #include "shell/Vestral.h"
 
 #include <limits>
 
 namespace {
-
-constexpr int majorArcanaSize = 22;
-constexpr int suitSize = 14;
-
-struct Suit
-{
-    const char *key;
-    int group;
-};
-
-// The order the suits join the run in, which is not the order the panel lists them in.
-const Suit suitOrder[] = {{"Cups", 1}, {"Pentacles", 3}, {"Swords", 4}, {"Wands", 2}};
 
 std::optional<int> storedChoice(Vestral &app, const char *key)
 {
@@ -96,7 +85,7 @@ bool collectMemorizeDeck(Vestral &app)
     list.CardTotal = 0;
     if (*major == 1) {
         list.CardIDs.assign(1, 0); // a new list: every slot starts at 0
-        if (!collector.addGroup(0, majorArcanaSize))
+        if (!collector.addGroup(0, MajorArcanaCards))
             return false;
     }
 
@@ -105,11 +94,11 @@ bool collectMemorizeDeck(Vestral &app)
         return false;
     if (*minor != 1)
         return true;
-    for (const Suit &suit : suitOrder) {
+    for (const SuitInRun &suit : SuitsInRunOrder) {
         const auto chosen = storedChoice(app, suit.key);
         if (!chosen)
             return false;
-        if (*chosen == 1 && !collector.addGroup(suit.group, suitSize))
+        if (*chosen == 1 && !collector.addGroup(suit.group, SuitCards))
             return false;
     }
     return true;

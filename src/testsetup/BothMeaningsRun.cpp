@@ -7,18 +7,6 @@
 
 namespace {
 
-constexpr int majorArcanaCards = 22;
-constexpr int suitCards = 14;
-
-struct Suit
-{
-    const char *key;
-    int group;
-};
-
-// The order in which the suits join the run.
-constexpr Suit suitsInRunOrder[] = {{"Cups", 1}, {"Pentacles", 3}, {"Swords", 4}, {"Wands", 2}};
-
 // Gives the card arrays the bounds 0..CardTotal (the answers 0..2 * CardTotal), keeping their contents.
 void sizeCardArrays(CardList &cardList, TestState &test)
 {
@@ -91,7 +79,7 @@ void prepareBothMeaningsRun(const SettingsStore &store, CardData &cards, CardLis
 {
     cardList.CardCount = 0;
     if (testChoiceIsOne(store, QStringLiteral("Major"))) {
-        cardList.CardTotal = majorArcanaCards;
+        cardList.CardTotal = MajorArcanaCards;
         eraseBothMeaningsArrays(cardList, test);
         sizeCardArrays(cardList, test);
         collectGroup(0, cards, cardList, test);
@@ -101,10 +89,10 @@ void prepareBothMeaningsRun(const SettingsStore &store, CardData &cards, CardLis
 
     if (!testChoiceIsOne(store, QStringLiteral("Minor")))
         return;
-    for (const Suit &suit : suitsInRunOrder) {
+    for (const SuitInRun &suit : SuitsInRunOrder) {
         if (!testChoiceIsOne(store, QString::fromLatin1(suit.key)))
             continue;
-        cardList.CardTotal = static_cast<qint16>(cardList.CardTotal + suitCards);
+        cardList.CardTotal = static_cast<qint16>(cardList.CardTotal + SuitCards);
         sizeCardArrays(cardList, test);
         collectGroup(suit.group, cards, cardList, test);
     }
