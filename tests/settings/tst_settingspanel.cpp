@@ -64,6 +64,15 @@ SettingsPanel *shownPanel(TestEnvironment &env)
     return main->picSettings;
 }
 
+// The eleven stored values, in the order the panel saves them.
+QStringList storedDefaults(SettingsStore &store)
+{
+    QStringList values;
+    for (const char *key : PanelKeys)
+        values << store.Get(Sections::Settings, QString::fromLatin1(key));
+    return values;
+}
+
 void storeDefaults(SettingsStore &store, const QStringList &values)
 {
     for (int i = 0; i < values.size(); ++i)
@@ -84,9 +93,8 @@ private slots:
         QCOMPARE(ticked(panel), QStringLiteral("10011111111"));
         QCOMPARE(enabled(panel), QStringLiteral("11111111111"));
         // The first start stores exactly that state as the defaults.
-        const QStringList stored{"1", "False", "False", "True", "1", "1", "1", "1", "1", "1", "1"};
-        for (int i = 0; i < stored.size(); ++i)
-            QCOMPARE(env.app().settings().Get(Sections::Settings, PanelKeys[i]), stored[i]);
+        QCOMPARE(storedDefaults(env.app().settings()),
+                 (QStringList{"1", "False", "False", "True", "1", "1", "1", "1", "1", "1", "1"}));
     }
 
     void eachCaptionStandsForItsBox()
@@ -177,9 +185,8 @@ private slots:
             click(panel, QString::fromLatin1(name));
 
         QCOMPARE(env.messages.texts(), QStringList{atLeastOneSuit});
-        const QStringList stored{"1", "False", "True", "False", "0", "0", "1", "1", "0", "0", "0"};
-        for (int i = 0; i < stored.size(); ++i)
-            QCOMPARE(env.app().settings().Get(Sections::Settings, PanelKeys[i]), stored[i]);
+        QCOMPARE(storedDefaults(env.app().settings()),
+                 (QStringList{"1", "False", "True", "False", "0", "0", "1", "1", "0", "0", "0"}));
     }
 
     void savedDefaultsComeBackAfterRestart()
@@ -194,9 +201,8 @@ private slots:
         QCOMPARE(env.app().settings().Get(Sections::Settings, QStringLiteral("Meaning")), QStringLiteral("1"));
 
         QTest::mouseClick(panel->cmdSaveSettings, Qt::LeftButton);
-        const QStringList stored{"0", "True", "False", "False", "1", "0", "1", "0", "1", "0", "1"};
-        for (int i = 0; i < stored.size(); ++i)
-            QCOMPARE(env.app().settings().Get(Sections::Settings, PanelKeys[i]), stored[i]);
+        QCOMPARE(storedDefaults(env.app().settings()),
+                 (QStringList{"0", "True", "False", "False", "1", "0", "1", "0", "1", "0", "1"}));
 
         env.restart();
         panel = shownPanel(env);
