@@ -20,7 +20,11 @@ QString SettingsStore::Get(const QString &section, const QString &key) const
 
 void SettingsStore::Save(const QString &section, const QString &key, const QString &value)
 {
-    settings_->setValue(section + QLatin1Char('/') + key, value);
+    const QString path = section + QLatin1Char('/') + key;
+    // Storing what is already there would rewrite the file for nothing.
+    if (settings_->contains(path) && settings_->value(path).toString() == value)
+        return;
+    settings_->setValue(path, value);
     if (batchDepth_ == 0)
         settings_->sync();
 }

@@ -30,6 +30,8 @@ const char *const toolbarCaptions[] = {"&Settings", "&Memorize Cards", "&Test Op
 FrameWindow::FrameWindow(Vestral &app) : app_(app)
 {
     setObjectName(QStringLiteral("MDI"));
+    // Window flags before any child: set later, they would restyle every control again.
+    makeFixedDialogLike(this);
     setWindowTitle(QStringLiteral("Vestral v1.0"));
     setWindowIcon(programIcon());
 
@@ -63,7 +65,6 @@ FrameWindow::FrameWindow(Vestral &app) : app_(app)
     setCentralWidget(client);
 
     buildMenus();
-    makeFixedDialogLike(this);
 }
 
 void FrameWindow::buildMenus()

@@ -26,6 +26,8 @@ const char *const toolbarCaptions[] = {"&Settings", "&Memorize Cards", "&Test Op
 MainWindow::MainWindow(Vestral &app) : app_(app)
 {
     setObjectName(QStringLiteral("frmNextToMain"));
+    // Window flags before any child: set later, they would restyle every control again.
+    makeFixedDialogLike(this);
     setWindowTitle(QStringLiteral("Vestral v1.0"));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -38,7 +40,6 @@ MainWindow::MainWindow(Vestral &app) : app_(app)
     buildToolbar(client);
     buildPanels(client);
     buildMenus();
-    makeFixedDialogLike(this);
 }
 
 void MainWindow::buildToolbar(QWidget *client)
