@@ -54,6 +54,8 @@ MemorizePanel::MemorizePanel(Vestral &app, MainWindow &window, QWidget *parent)
     lblMeaning = goldText(QStringLiteral("lblMeaning"), QStringLiteral("Label1"), twRect(1920, 1320, 6495, 4215), this);
     lblMeaning->setTextFormat(Qt::PlainText);
     lblMeaning->setFont(Theme::textFont(9));
+    // The box reaches the panel's frame; keep the text off the frame line.
+    lblMeaning->setContentsMargins(0, 0, tw(120), 0);
 
     cmdBack = new QPushButton(QStringLiteral("&Previous"), this);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
