@@ -1,31 +1,10 @@
 #include "DescriptionReports.h"
 
 #include "BothMeaningsQuestion.h"
+#include "testsetup/ReportLayout.h"
 #include "testsetup/TestState.h"
 
-#include <algorithm>
-
-namespace {
-
-const QString lineBreak = QStringLiteral("\r\n");
-
-QString spaces(qsizetype count)
-{
-    return QString(std::max<qsizetype>(count, 0), QLatin1Char(' '));
-}
-
-// 01 to 09, then 10, 11 ...
-QString questionNumber(int number)
-{
-    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
-}
-
-QString resultWord(bool right)
-{
-    return right ? QStringLiteral("Correct") : QStringLiteral("Wrong");
-}
-
-} // namespace
+using namespace ReportLayout;
 
 QString descriptionScoreLine(int correctCount, int questionCount)
 {
@@ -35,17 +14,10 @@ QString descriptionScoreLine(int correctCount, int questionCount)
 QString descriptionTestReport(const QString &title, const std::vector<AnsweredQuestion> &answers,
                               int correctCount, int questionCount)
 {
-    const QString titleLine = QStringLiteral("Test Report For ") + title;
-    QString text = titleLine + lineBreak + QString(titleLine.size(), QLatin1Char('-')) + lineBreak;
+    QString text = titleBlock(QStringLiteral("Test Report For ") + title);
     int number = 0;
-    for (const AnsweredQuestion &answer : answers) {
-        text += lineBreak + questionNumber(++number) + QStringLiteral(". ") + spaces(5) + answer.cardName;
-        if (answer.reversed)
-            text += QStringLiteral(" (Reversed)") + spaces(25 - answer.cardName.size());
-        else
-            text += spaces(36 - answer.cardName.size());
-        text += resultWord(answer.right);
-    }
+    for (const AnsweredQuestion &answer : answers)
+        text += lineBreak + questionLine(++number, answer.cardName, answer.reversed, answer.right);
     text += lineBreak + QString(64, QLatin1Char('_')) + lineBreak;
     return text + descriptionScoreLine(correctCount, questionCount);
 }

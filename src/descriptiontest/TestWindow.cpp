@@ -10,13 +10,14 @@
 #include "common/Controls.h"
 #include "common/Theme.h"
 #include "common/Twips.h"
-#include "testsetup/CardDraw.h"
 #include "settings/StoredSections.h"
 #include "shell/AboutPanel.h"
 #include "shell/FrameWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/ResultPanel.h"
 #include "shell/Vestral.h"
+#include "testsetup/CardDraw.h"
+#include "testsetup/ReportLayout.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -276,17 +277,10 @@ void TestWindow::WriteTestReport()
 {
     TestState &test = app_.test();
     const int total = questionCount();
-    // The names come from a recordset of the report's own over every card.
-    Recordset allCards;
-    if (const ConnectionPtr &connection = app_.cards().cnCards)
-        allCards = Recordset(*connection, CardQueries::AllCardsForNames);
+    const QStringList names = ReportLayout::askedCardNames(app_.cards().cnCards, test.AskedCardIDs);
     std::vector<AnsweredQuestion> answers;
-    for (int k = 0; k <= test.AskedCardIDs.upperBound(); ++k) {
-        allCards.MoveFirst();
-        allCards.setFilterId(test.AskedCardIDs.value(k));
-        answers.push_back({allCards.text(QStringLiteral("Name")).value_or(QString()), test.ReversedFlags.value(k),
-                           test.AnswerResults.value(k) != 0});
-    }
+    for (int k = 0; k < names.size(); ++k)
+        answers.push_back({names[k], test.ReversedFlags.value(k), test.AnswerResults.value(k) != 0});
     const QString report = descriptionTestReport(programTitle, answers, test.CorrectCount, total);
 
     // Referring to the main window loads it again after a test; its load step runs first.

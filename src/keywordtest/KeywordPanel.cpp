@@ -1,6 +1,5 @@
 #include "KeywordPanel.h"
 
-#include "testsetup/CardDraw.h"
 #include "KeywordReport.h"
 #include "carddata/CardPictureBox.h"
 #include "carddata/CardPictures.h"
@@ -14,6 +13,8 @@
 #include "shell/MainWindow.h"
 #include "shell/ResultPanel.h"
 #include "shell/Vestral.h"
+#include "testsetup/CardDraw.h"
+#include "testsetup/ReportLayout.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -295,16 +296,10 @@ void KeywordPanel::ShowKeywordPicture()
 void KeywordPanel::WriteKeywordReport()
 {
     TestState &test = app_.test();
-    RecordsetPtr names;
-    OpenRecordset(names, app_.cards().cnCards, CardQueries::AllCardsForNames);
-
+    const QStringList names = ReportLayout::askedCardNames(app_.cards().cnCards, test.AskedCardIDs);
     std::vector<KeywordAnswer> answers;
-    for (int k = 0; k < test.AskedCardIDs.size(); ++k) {
-        names->MoveFirst();
-        names->setFilterId(test.AskedCardIDs.value(k));
-        answers.push_back({names->text(QStringLiteral("Name")).value_or(QString()), test.ReversedFlags.value(k),
-                           test.AnswerResults.value(k)});
-    }
+    for (int k = 0; k < names.size(); ++k)
+        answers.push_back({names[k], test.ReversedFlags.value(k), test.AnswerResults.value(k)});
     const KeywordReport report = keywordReport(answers, cardSetSize(), test.LastCorrectSlot + 1, test.CorrectCount);
     test.CorrectCount = report.correctCount;
 

@@ -15,8 +15,9 @@ QString BuildTestQuery(bool majorArcana, const std::array<bool, 4> &suits)
     for (const QString &condition : conditions)
         if (!condition.isEmpty())
             query += QLatin1Char(' ') + condition + QStringLiteral(" OR ");
-    // Dropping the trailing " OR " also bites into "WHERE " when no group is chosen;
-    // the database then refuses the query and the test gets no cards.
+    // Dropping the trailing " OR " also bites into "WHERE " when no group is chosen, leaving
+    // "WH", which SQLite reads as a name for the table: every card. The wizard never lets a
+    // test start without a group.
     query.chop(4);
     query += QStringLiteral(" ORDER BY ID");
     return query.replace(QStringLiteral("  "), QStringLiteral(" "));
