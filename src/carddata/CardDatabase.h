@@ -19,6 +19,12 @@ inline const QString KeywordById = QStringLiteral("select * from tblkeywords whe
 inline QString withNumber(const QString &query, qint64 number) { return query + QString::number(number); }
 } // namespace CardQueries
 
+// The card-table field that holds the description of a card upright or reversed.
+inline QString meaningField(bool reversed)
+{
+    return reversed ? QStringLiteral("reversedmeaning") : QStringLiteral("normalmeaning");
+}
+
 // The shared database objects: the connection and the two recordsets every task uses.
 struct CardData
 {

@@ -1,6 +1,6 @@
 #include "DescriptionQuestion.h"
 
-#include "carddata/Recordset.h"
+#include "carddata/CardDatabase.h"
 #include "common/RandomSource.h"
 
 OptionRange optionRangeForLevel(std::optional<int> level)
@@ -15,11 +15,6 @@ OptionRange optionRangeForLevel(std::optional<int> level)
 int drawCorrectOption(const OptionRange &range, RandomSource &random)
 {
     return range.low + random.below(range.count());
-}
-
-QString meaningField(bool reversed)
-{
-    return reversed ? QStringLiteral("reversedmeaning") : QStringLiteral("normalmeaning");
 }
 
 namespace {

@@ -26,9 +26,6 @@ OptionRange optionRangeForLevel(std::optional<int> level);
 // The place of the right description; every option in use is equally likely.
 int drawCorrectOption(const OptionRange &range, RandomSource &random);
 
-// The card-set field that holds the description of the asked orientation.
-QString meaningField(bool reversed);
-
 // One question of the ordinary description test, read from the card set.
 struct DescriptionQuestion
 {

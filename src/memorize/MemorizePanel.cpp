@@ -154,9 +154,7 @@ void MemorizePanel::showScreen(ScreenKind kind, qint16 cardId)
     if (kind == ScreenKind::Keyword) {
         lblMeaning->setText(keywordListText(*cards.rsKeywords));
     } else {
-        const QString field = kind == ScreenKind::Normal ? QStringLiteral("normalmeaning")
-                                                         : QStringLiteral("reversedmeaning");
-        if (const auto meaning = cards.rsCards->text(field))
+        if (const auto meaning = cards.rsCards->text(meaningField(kind == ScreenKind::Reverse)))
             lblMeaning->setText(*meaning);
     }
     LoadFieldPicture(picDisp, *cards.rsCards, QStringLiteral("PictureData"));

@@ -27,9 +27,9 @@ void storeChosenCard(const Recordset &row, CardList &cardList, TestState &test)
         cardList.CardIDs[slot] = static_cast<qint16>(*id);
     if (const auto name = row.text(QStringLiteral("Name")))
         test.CardNames[slot] = *name;
-    if (const auto normal = row.text(QStringLiteral("normalmeaning")))
+    if (const auto normal = row.text(meaningField(false)))
         test.CardNormalMeanings[slot] = *normal;
-    if (const auto reversed = row.text(QStringLiteral("reversedmeaning")))
+    if (const auto reversed = row.text(meaningField(true)))
         test.CardReversedMeanings[slot] = *reversed;
     ++cardList.CardCount;
 }
@@ -39,9 +39,9 @@ void storeOtherMeanings(const Recordset &row, TestState &test)
     if (test.OtherMeaningCount > 6)
         return;
     const std::size_t slot = static_cast<std::size_t>(test.OtherMeaningCount);
-    if (const auto normal = row.text(QStringLiteral("normalmeaning")))
+    if (const auto normal = row.text(meaningField(false)))
         test.OtherNormalMeanings[slot] = *normal;
-    if (const auto reversed = row.text(QStringLiteral("reversedmeaning")))
+    if (const auto reversed = row.text(meaningField(true)))
         test.OtherReversedMeanings[slot] = *reversed;
     ++test.OtherMeaningCount;
 }
