@@ -23,10 +23,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-namespace {
-const char *const toolbarCaptions[] = {"&Settings", "&Memorize Cards", "&Test Options", "&Goal"};
-}
-
 FrameWindow::FrameWindow(Vestral &app) : app_(app)
 {
     setObjectName(QStringLiteral("MDI"));
@@ -43,9 +39,7 @@ FrameWindow::FrameWindow(Vestral &app) : app_(app)
     auto *column = new ToolbarColumn(client);
     column->setFixedWidth(tw(2800));
     for (int i = 0; i < 4; ++i) {
-        cmd[i] = new QPushButton(QString::fromLatin1(toolbarCaptions[i]), column);
-        cmd[i]->setObjectName(QStringLiteral("cmd_%1").arg(i));
-        cmd[i]->setGeometry(twRect(0, i * 495, 2800, 495));
+        cmd[i] = column->addButton(i, twRect(0, i * 495, 2800, 495));
         connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
     auto *picture = new DecorativePicture(column);

@@ -19,10 +19,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-namespace {
-const char *const toolbarCaptions[] = {"&Settings", "&Memorize Cards", "&Test Options", "&Goal"};
-}
-
 MainWindow::MainWindow(Vestral &app) : app_(app)
 {
     setObjectName(QStringLiteral("frmNextToMain"));
@@ -48,9 +44,7 @@ void MainWindow::buildToolbar(QWidget *client)
     column->setGeometry(twRect(0, 0, 3015, 6150));
     const int tops[] = {0, 495, 5160, 5655};
     for (int i = 0; i < 4; ++i) {
-        cmd[i] = new QPushButton(QString::fromLatin1(toolbarCaptions[i]), column);
-        cmd[i]->setObjectName(QStringLiteral("cmd_%1").arg(i));
-        cmd[i]->setGeometry(twRect(0, tops[i], 3015, 495));
+        cmd[i] = column->addButton(i, twRect(0, tops[i], 3015, 495));
         connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
     auto *picture = new DecorativePicture(column);
