@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SampleDeck.h"
 #include "carddata/Connection.h"
 #include "carddata/Recordset.h"
