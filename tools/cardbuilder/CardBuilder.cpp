@@ -46,7 +46,7 @@ void takeUserPictures(const Deck &deck, const QString &folder, std::vector<QByte
         QString error;
         const QImage image = readUserPicture(path, &error);
         if (image.isNull()) {
-            report.errors << QStringLiteral("card %1 \"%2\": %3").arg(deck[i].id).arg(deck[i].name, error);
+            report.errors << QStringLiteral("%1: %2").arg(cardLabel(deck[i]), error);
             continue;
         }
         pictures[i] = CardArt::pngBytes(image);

@@ -1,5 +1,11 @@
 #include "CardEntry.h"
 
+QString cardLabel(const CardEntry &card)
+{
+    return card.name.trimmed().isEmpty() ? QStringLiteral("card %1").arg(card.id)
+                                         : QStringLiteral("card %1 \"%2\"").arg(card.id).arg(card.name);
+}
+
 namespace DeckShape {
 QString groupName(int group)
 {
