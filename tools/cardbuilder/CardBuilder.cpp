@@ -5,6 +5,7 @@
 #include "CardSource.h"
 #include "DeckValidation.h"
 #include "UserPictures.h"
+#include "WritingRules.h"
 
 #include <map>
 
@@ -64,7 +65,7 @@ BuildReport buildCardDatabase(const BuildRequest &request)
         report.errors << source.error;
         return report;
     }
-    report.errors = validateDeck(source.cards);
+    report.errors = validateDeck(source.cards) + writingRuleProblems(source.cards);
     if (!report.ok())
         return report;
 
