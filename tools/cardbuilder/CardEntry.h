@@ -20,6 +20,9 @@ struct CardEntry
 
 using Deck = std::vector<CardEntry>;
 
+// How messages name a card: card 12 "Justice", or card 12 when it has no name.
+QString cardLabel(const CardEntry &card);
+
 namespace DeckShape {
 inline constexpr int cardCount = 78;
 inline constexpr int keywordsPerCard = 7;

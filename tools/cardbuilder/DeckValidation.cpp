@@ -5,12 +5,6 @@
 
 namespace {
 
-QString cardLabel(const CardEntry &card)
-{
-    return card.name.trimmed().isEmpty() ? QStringLiteral("card %1").arg(card.id)
-                                         : QStringLiteral("card %1 \"%2\"").arg(card.id).arg(card.name);
-}
-
 void checkTexts(const CardEntry &card, QStringList &problems)
 {
     const QString label = cardLabel(card);
