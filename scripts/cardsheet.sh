@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Redraws docs/cards.png, the contact sheet of every drawn card. With a folder argument it
-# also writes each card at full size there, for a closer look.
+# Redraws docs/cards.png, the contact sheet of every drawn card. Given card IDs ("1,18,20")
+# and a file, it draws just those cards at full size into the file instead, for a closer look.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build}"
-cmake --build "$build" --target vestral-cardsheet -j2
-args=(--cards data/cards.json --out docs/cards.png)
-[[ $# -gt 0 ]] && args+=(--each "$1")
-"$build/tools/cardbuilder/vestral-cardsheet" "${args[@]}"
+cmake --build "$build" --target vestral-cardsheet -j2 >/dev/null
+if [[ $# -ge 2 ]]; then
+  "$build/tools/cardbuilder/vestral-cardsheet" --cards data/cards.json --only "$1" --out "$2"
+else
+  "$build/tools/cardbuilder/vestral-cardsheet" --cards data/cards.json --out docs/cards.png
+fi

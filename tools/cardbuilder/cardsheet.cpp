@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// vestral-cardsheet: draws the whole deck on one picture (docs/cards.png), and on request
-// every card at full size into a folder, so the drawings can be looked at without the program.
+// vestral-cardsheet: draws the whole deck on one picture (docs/cards.png), or chosen cards at
+// full size, so the drawings can be looked at without the program.
 
 #include "CardArt.h"
 #include "CardBuilder.h"
@@ -8,8 +8,8 @@
 #include "ContactSheet.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QGuiApplication>
+#include <QSet>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -22,9 +22,9 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption cards(QStringLiteral("cards"), QStringLiteral("The card texts (JSON)."), QStringLiteral("file"));
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The sheet to write (PNG)."), QStringLiteral("file"));
-    const QCommandLineOption each(QStringLiteral("each"), QStringLiteral("Also write every card at full size here."),
-                                  QStringLiteral("folder"));
-    parser.addOptions({cards, out, each});
+    const QCommandLineOption only(QStringLiteral("only"),
+                                  QStringLiteral("Only these cards, by ID (\"1,18,20\"), at full size."), QStringLiteral("ids"));
+    parser.addOptions({cards, out, only});
     parser.process(app);
     if (!parser.isSet(cards) || !parser.isSet(out)) {
         std::fprintf(stderr, "vestral-cardsheet: --cards and --out are both needed\n");
@@ -35,18 +35,20 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "vestral-cardsheet: %s\n", qPrintable(source.error));
         return 1;
     }
-    if (!contactSheet(source.cards, 13, 0.5).save(parser.value(out))) {
+    QSet<int> chosen;
+    for (const QString &id : parser.value(only).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        chosen.insert(id.toInt());
+    const std::vector<int> ranks = ranksInGroups(source.cards);
+    std::vector<QImage> pictures;
+    for (std::size_t i = 0; i < source.cards.size(); ++i) {
+        if (chosen.isEmpty() || chosen.contains(source.cards[i].id))
+            pictures.push_back(CardArt::drawCard(source.cards[i], ranks[i]));
+    }
+    const bool closeUp = !chosen.isEmpty();
+    const QImage sheet = contactSheet(pictures, closeUp ? std::min<int>(8, pictures.size()) : 13, closeUp ? 1.0 : 0.5);
+    if (!sheet.save(parser.value(out))) {
         std::fprintf(stderr, "vestral-cardsheet: cannot write %s\n", qPrintable(parser.value(out)));
         return 1;
-    }
-    if (parser.isSet(each)) {
-        const QDir folder(parser.value(each));
-        folder.mkpath(QStringLiteral("."));
-        const std::vector<int> ranks = ranksInGroups(source.cards);
-        for (std::size_t i = 0; i < source.cards.size(); ++i) {
-            const QString name = QStringLiteral("%1.png").arg(source.cards[i].id, 2, 10, QLatin1Char('0'));
-            CardArt::drawCard(source.cards[i], ranks[i]).save(folder.filePath(name));
-        }
     }
     return 0;
 }
