@@ -4,6 +4,7 @@
 #include "ArtShapes.h"
 #include "CourtFigure.h"
 #include "MajorEmblems.h"
+#include "MinorScene.h"
 #include "PipLayout.h"
 #include "SuitSymbols.h"
 
@@ -219,7 +220,13 @@ QImage drawCard(const CardEntry &card, int rankInGroup)
         enterDesignUnits(p);
         drawMajorEmblem(p, rankInGroup);
     } else if (rankInGroup <= 9) {
-        drawPips(p, card.group, rankInGroup + 1);
+        const MinorScene scene = minorScene(card.group, rankInGroup + 1);
+        if (scene.symbols.empty()) {
+            drawPips(p, card.group, rankInGroup + 1);
+        } else {
+            enterDesignUnits(p);
+            drawMinorScene(p, card.group, scene);
+        }
     } else {
         enterDesignUnits(p);
         drawCourtFigure(p, card.group, static_cast<CourtRank>(std::min(rankInGroup - 10, 3)));

@@ -195,13 +195,34 @@ void drawPerson(QPainter &p, const Person &person)
     }
     drawTorso(p, person);
     drawHead(p, person);
+    // Seen from behind, a cloak hides the arms.
+    const bool armsHidden = person.hooded && person.facingAway;
     const QColor sleeve = person.clothes.lighter(112);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < (armsHidden ? 0 : 2); ++i) {
         const QPointF shoulder = person.neck + side * (i == 0 ? -12 : 12) * s + unit(person.hip - person.neck) * 3 * s;
         drawLimb(p, shoulder, person.elbows[i], person.hands[i], sleeve, 7 * s);
         drawHand(p, person.hands[i], s);
     }
     p.restore();
+}
+
+void reach(Person &person, int arm, QPointF hand)
+{
+    const double s = person.scale;
+    const QPointF shoulder = person.neck + QPointF(arm == 0 ? -12 * s : 12 * s, 3 * s);
+    const QPointF along = hand - shoulder;
+    QPointF bend = unit(QPointF(-along.y(), along.x())) * 8 * s;
+    if ((arm == 0) == (bend.x() > 0))
+        bend = -bend;
+    person.elbows[arm] = (shoulder + hand) / 2 + bend;
+    person.hands[arm] = hand;
+}
+
+void crossArms(Person &person)
+{
+    const double s = person.scale;
+    person.elbows = {person.neck + QPointF(-17 * s, 24 * s), person.neck + QPointF(17 * s, 24 * s)};
+    person.hands = {person.neck + QPointF(9 * s, 18 * s), person.neck + QPointF(-9 * s, 20 * s)};
 }
 
 void drawHand(QPainter &p, QPointF at, double scale)

@@ -39,6 +39,11 @@ Person seatedSideways(QPointF seat, double height);
 
 void drawPerson(QPainter &p, const Person &person);
 
+// Moves one arm (0 on the viewer's left) so its hand reaches the point, the elbow bent outwards.
+void reach(Person &person, int arm, QPointF hand);
+// Folds both arms across the chest.
+void crossArms(Person &person);
+
 // A hand alone, for drawing over something the person grips.
 void drawHand(QPainter &p, QPointF at, double scale);
 

@@ -2,6 +2,7 @@
 
 #include "ArtPalette.h"
 #include "ArtShapes.h"
+#include "SceneParts.h"
 #include "SuitSymbols.h"
 
 #include <QLinearGradient>
@@ -12,19 +13,6 @@ using namespace ArtPalette;
 using namespace ArtShapes;
 
 namespace {
-
-void drawTower(QPainter &p, QRectF body, const QColor &colour)
-{
-    p.setPen(outline(colour, 1.2));
-    p.setBrush(colour);
-    p.drawRect(body);
-    const double w = body.width() / 5;
-    for (int i = 0; i < 5; i += 2)
-        p.drawRect(QRectF(body.left() + i * w, body.top() - w, w, w));
-    p.setBrush(QColor(255, 220, 120));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(body.center().x() - w / 2, body.top() + w, w, w * 1.6), w / 2, w / 2);
-}
 
 void justice(QPainter &p)
 {
@@ -93,8 +81,8 @@ void death(QPainter &p)
     p.setPen(Qt::NoPen);
     p.setBrush(gold);
     p.drawChord(QRectF(-20, 78, 40, 40), 0, 180 * 16);
-    drawTower(p, QRectF(-66, 70, 26, 28), stone.darker(130));
-    drawTower(p, QRectF(40, 70, 26, 28), stone.darker(130));
+    SceneParts::drawTower(p, QRectF(-66, 70, 26, 28), stone.darker(130));
+    SceneParts::drawTower(p, QRectF(40, 70, 26, 28), stone.darker(130));
     p.setBrush(QColor(30, 24, 40));
     p.drawRect(QRectF(-100, 98, 200, 32));
     // The black banner with its white rose.
@@ -323,8 +311,8 @@ void moon(QPainter &p)
         p.drawEllipse(drop + QPointF(0, 1), 3.4, 3.4);
     }
     // Two towers and the path winding between them from the pool.
-    drawTower(p, QRectF(-92, 14, 26, 86), stone.darker(120));
-    drawTower(p, QRectF(66, 14, 26, 86), stone.darker(120));
+    SceneParts::drawTower(p, QRectF(-92, 14, 26, 86), stone.darker(120));
+    SceneParts::drawTower(p, QRectF(66, 14, 26, 86), stone.darker(120));
     QPainterPath path(QPointF(-14, 130));
     path.cubicTo(QPointF(30, 100), QPointF(-34, 70), QPointF(0, 30));
     path.cubicTo(QPointF(-24, 70), QPointF(40, 100), QPointF(14, 130));

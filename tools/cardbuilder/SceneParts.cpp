@@ -139,4 +139,69 @@ void drawGround(QPainter &p, double top, const QColor &colour)
     p.restore();
 }
 
+void drawTower(QPainter &p, QRectF body, const QColor &colour)
+{
+    p.save();
+    p.setPen(outline(colour, 1.2));
+    p.setBrush(colour);
+    p.drawRect(body);
+    const double w = body.width() / 5;
+    for (int i = 0; i < 5; i += 2)
+        p.drawRect(QRectF(body.left() + i * w, body.top() - w, w, w));
+    p.setBrush(QColor(255, 220, 120));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(body.center().x() - w / 2, body.top() + w, w, w * 1.6), w / 2, w / 2);
+    p.restore();
+}
+
+void drawMountains(QPainter &p, double top, const QColor &colour)
+{
+    QPainterPath ridge(QPointF(-100, top + 50));
+    ridge.lineTo(QPointF(-66, top + 14));
+    ridge.lineTo(QPointF(-40, top + 34));
+    ridge.lineTo(QPointF(4, top));
+    ridge.lineTo(QPointF(44, top + 30));
+    ridge.lineTo(QPointF(70, top + 16));
+    ridge.lineTo(QPointF(100, top + 40));
+    ridge.lineTo(QPointF(100, groundY));
+    ridge.lineTo(QPointF(-100, groundY));
+    ridge.closeSubpath();
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(ridge);
+    p.restore();
+}
+
+void drawTree(QPainter &p, QPointF base, double height)
+{
+    p.save();
+    p.setPen(outline(wood, 1.2));
+    p.setBrush(wood.darker(120));
+    p.drawRect(QRectF(base.x() - height * 0.05, base.y() - height * 0.6, height * 0.1, height * 0.6));
+    p.setPen(outline(leafGreen, 1.2));
+    p.setBrush(leafGreen.darker(150));
+    const QPointF crown = base - QPointF(0, height * 0.72);
+    p.drawEllipse(crown, height * 0.3, height * 0.26);
+    p.drawEllipse(crown + QPointF(-height * 0.18, height * 0.06), height * 0.18, height * 0.16);
+    p.drawEllipse(crown + QPointF(height * 0.18, height * 0.08), height * 0.18, height * 0.16);
+    p.restore();
+}
+
+void drawHouse(QPainter &p, QPointF base, double size)
+{
+    p.save();
+    p.setPen(outline(stone, 1));
+    p.setBrush(QColor(180, 160, 140));
+    p.drawRect(QRectF(base.x() - size / 2, base.y() - size * 0.6, size, size * 0.6));
+    QPolygonF roof;
+    roof << base + QPointF(-size * 0.62, -size * 0.58) << base + QPointF(0, -size) << base + QPointF(size * 0.62, -size * 0.58);
+    p.setBrush(QColor(150, 60, 50));
+    p.drawPolygon(roof);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 214, 110));
+    p.drawRect(QRectF(base.x() - size * 0.12, base.y() - size * 0.42, size * 0.24, size * 0.2));
+    p.restore();
+}
+
 } // namespace SceneParts

@@ -29,5 +29,13 @@ void drawHeart(QPainter &p, QPointF centre, double size, const QColor &colour);
 void drawNightMoon(QPainter &p, QPointF centre, double radius);
 // A flat ground strip from the given height to the bottom.
 void drawGround(QPainter &p, double top, const QColor &colour);
+// A battlemented stone tower with one lit window.
+void drawTower(QPainter &p, QRectF body, const QColor &colour);
+// A ridge of far mountains whose highest peak reaches top.
+void drawMountains(QPainter &p, double top, const QColor &colour);
+// A tree: trunk from base up, a round crown of leaves.
+void drawTree(QPainter &p, QPointF base, double height);
+// A small house with a pitched roof and a lit window, standing on base.
+void drawHouse(QPainter &p, QPointF base, double size);
 
 } // namespace SceneParts

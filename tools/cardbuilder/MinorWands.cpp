@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MinorScene.h"
+
+MinorScene wandsScene(int)
+{
+    return {};
+}
