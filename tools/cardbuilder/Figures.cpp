@@ -126,6 +126,22 @@ Person standing(QPointF feet, double height)
     return person;
 }
 
+Person kneeling(QPointF ground, double height)
+{
+    Person person = standing(ground, height);
+    const double s = person.scale;
+    const QPointF drop(0, 30 * s);
+    for (QPointF *point : {&person.head, &person.neck, &person.hip})
+        *point += drop;
+    for (int i = 0; i < 2; ++i) {
+        person.elbows[i] += drop;
+        person.hands[i] += drop;
+    }
+    person.knees = {ground + QPointF(-6 * s, -2 * s), ground + QPointF(16 * s, -26 * s)};
+    person.feet = {ground + QPointF(-28 * s, 0), ground + QPointF(18 * s, 0)};
+    return person;
+}
+
 Person seated(QPointF seat, double height)
 {
     Person person;
@@ -240,7 +256,7 @@ void holdSymbol(QPainter &p, int group, QPointF hand, double height, double scal
     p.save();
     p.translate(hand);
     p.rotate(degrees);
-    drawSuitSymbol(p, group, QPointF(0, gripped ? -0.32 * height : -0.47 * height), height);
+    drawSuitSymbol(p, group, QPointF(0, gripped ? -gripShare * height : -0.47 * height), height);
     p.restore();
     if (gripped)
         drawHand(p, hand, scale);

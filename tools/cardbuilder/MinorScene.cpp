@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 
 using namespace ArtPalette;
 
@@ -75,6 +76,16 @@ void aceFront(QPainter &p, int group)
 }
 
 } // namespace
+
+QPointF gripOf(const SymbolPlace &place)
+{
+    return place.centre + QTransform().rotate(place.degrees).map(QPointF(0, place.height * gripShare));
+}
+
+SymbolPlace grippedAt(QPointF grip, double height, double degrees)
+{
+    return {grip - QTransform().rotate(degrees).map(QPointF(0, height * gripShare)), height, degrees};
+}
 
 std::vector<SymbolPlace> symbolsAlong(int count, QPointF first, QPointF last, double height, double degrees)
 {

@@ -40,5 +40,10 @@ MinorScene wandsScene(int number);
 MinorScene pentaclesScene(int number);
 MinorScene swordsScene(int number);
 
+// Where a hand grips a wand or sword standing at the place: low on the staff or on the
+// hilt, turned with it; and the place of one whose grip is at the given point.
+QPointF gripOf(const SymbolPlace &place);
+SymbolPlace grippedAt(QPointF grip, double height, double degrees);
+
 // Symbols spaced evenly on the line from first to last centre.
 std::vector<SymbolPlace> symbolsAlong(int count, QPointF first, QPointF last, double height, double degrees = 0);

@@ -9,7 +9,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QTransform>
 
 using namespace ArtPalette;
 using namespace Figures;
@@ -23,12 +22,6 @@ Person dressedPerson(QPointF feet, double height, const QColor &clothes)
     Person person = standing(feet, height);
     person.clothes = clothes;
     return person;
-}
-
-// Where a hand grips a wand placed at the given place: low on the staff, turned with it.
-QPointF gripOf(const SymbolPlace &wand)
-{
-    return wand.centre + QTransform().rotate(wand.degrees).map(QPointF(0, wand.height * 0.32));
 }
 
 void drawShip(QPainter &p, QPointF at, double size)
@@ -217,9 +210,9 @@ void nineBehind(QPainter &p, int)
 void nineFront(QPainter &p, int)
 {
     Person guard = dressedPerson({0, 126}, 170, QColor(150, 90, 40));
-    const QPointF grip(34, 10 + 130 * 0.1);
+    const QPointF grip = gripOf(nineWands().back());
     reach(guard, 1, grip);
-    reach(guard, 0, grip + QPointF(-4, 18));
+    reach(guard, 0, grip + QPointF(-4, -18));
     drawPerson(p, guard);
     p.setPen(QPen(ivory, 5, Qt::SolidLine, Qt::FlatCap));
     p.setBrush(Qt::NoBrush);
