@@ -56,13 +56,13 @@ void twoFront(QPainter &p, int)
 }
 
 // 3: heartbreak: a heart pierced by three blades under a storm.
-const SymbolPlace threeSwords[] = {{{-4, 10}, 180, 146}, {{0, 16}, 190, 180}, {{4, 10}, 180, 214}};
+const SymbolPlace threeSwords[] = {{{-22, 4}, 150, 140}, {{0, 8}, 160, 180}, {{22, 4}, 150, 220}};
 void threeBehind(QPainter &p, int)
 {
     SceneParts::drawRain(p, QRectF(-100, -90, 200, 220), QColor(180, 190, 220, 170));
     for (const double x : {-64.0, 0.0, 64.0})
         ArtShapes::drawCloud(p, QPointF(x, -104), 90, QColor(110, 112, 130));
-    SceneParts::drawHeart(p, QPointF(0, 14), 66, rose);
+    SceneParts::drawHeart(p, QPointF(0, 24), 80, rose);
 }
 
 // 4: rest: lying still on a tomb, three blades hung above, one laid along the side.
