@@ -2,6 +2,7 @@
 
 #include "ArtPalette.h"
 #include "ArtShapes.h"
+#include "Figures.h"
 #include "SceneParts.h"
 #include "SuitSymbols.h"
 
@@ -11,6 +12,7 @@
 
 using namespace ArtPalette;
 using namespace ArtShapes;
+using namespace Figures;
 
 namespace {
 
@@ -74,6 +76,21 @@ void hangedMan(QPainter &p)
     p.drawEllipse(QPointF(0, 56), 13, 14);
 }
 
+void drawSkull(QPainter &p, QPointF skull, double s)
+{
+    p.setPen(outline(ivory, 1.2));
+    p.setBrush(ivory);
+    p.drawEllipse(skull, 13 * s, 12 * s);
+    p.drawRoundedRect(QRectF(skull.x() - 7 * s, skull.y() + 7 * s, 14 * s, 9 * s), 2 * s, 2 * s);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 16, 24));
+    p.drawEllipse(skull + QPointF(-5 * s, 1 * s), 3.5 * s, 4 * s);
+    p.drawEllipse(skull + QPointF(5 * s, 1 * s), 3.5 * s, 4 * s);
+    QPolygonF nose;
+    nose << skull + QPointF(0, 5 * s) << skull + QPointF(-2 * s, 9 * s) << skull + QPointF(2 * s, 9 * s);
+    p.drawPolygon(nose);
+}
+
 void death(QPainter &p)
 {
     // Dawn between two far towers.
@@ -87,7 +104,7 @@ void death(QPainter &p)
     p.drawRect(QRectF(-100, 98, 200, 32));
     // The black banner with its white rose.
     p.setPen(QPen(wood.lighter(110), 5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(-62, -122), QPointF(-62, 124));
+    p.drawLine(QPointF(-62, -122), QPointF(-62, 60));
     QPainterPath banner(QPointF(-60, -116));
     banner.lineTo(QPointF(58, -108));
     banner.quadTo(QPointF(46, -70), QPointF(60, -28));
@@ -97,22 +114,16 @@ void death(QPainter &p)
     p.setBrush(QColor(16, 12, 20));
     p.drawPath(banner);
     drawRose(p, QPointF(0, -72), 26, ivory, gold);
-    // A skull below the banner, plain and unafraid.
-    const QPointF skull(10, 22);
-    p.setPen(outline(ivory, 1.2));
-    p.setBrush(ivory);
-    p.drawEllipse(skull, 26, 24);
-    p.drawRoundedRect(QRectF(skull.x() - 14, skull.y() + 14, 28, 18), 4, 4);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(20, 16, 24));
-    p.drawEllipse(skull + QPointF(-10, 2), 7, 8);
-    p.drawEllipse(skull + QPointF(10, 2), 7, 8);
-    QPolygonF nose;
-    nose << skull + QPointF(0, 10) << skull + QPointF(-4, 18) << skull + QPointF(4, 18);
-    p.drawPolygon(nose);
-    p.setPen(QPen(QColor(20, 16, 24), 1.5));
-    for (int i = -2; i <= 2; ++i)
-        p.drawLine(skull + QPointF(i * 5, 22), skull + QPointF(i * 5, 31));
+    // The skeleton in black armour rides a pale horse, unhurried and unstoppable.
+    const QPointF saddle = drawHorse(p, QPointF(14, 128), 1.0, ivory);
+    Person rider = seatedSideways(saddle, 120);
+    rider.clothes = QColor(30, 28, 36);
+    rider.legs = QColor(30, 28, 36);
+    reach(rider, 0, {-62, 10});
+    reach(rider, 1, rider.neck + QPointF(30, 24));
+    drawPerson(p, rider);
+    drawSkull(p, rider.head, 1.0);
+    drawHand(p, {-62, 10}, rider.scale);
 }
 
 void temperance(QPainter &p)
@@ -131,73 +142,91 @@ void temperance(QPainter &p)
     QPolygonF triangle;
     triangle << QPointF(0, -118) << QPointF(12, -96) << QPointF(-12, -96);
     p.drawPolygon(triangle);
-    // Water poured from a high cup into a low one, in an unbroken arc.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 110, 200, 200));
+    p.drawEllipse(QPointF(-30, 116), 60, 12);
+    // The angel, one foot in the water, pours between a high cup and a low one.
+    Person angel = standing(QPointF(0, 124), 190);
+    angel.clothes = ivory;
+    angel.hair = QColor(230, 170, 70);
+    angel.gown = true;
+    reach(angel, 0, {-42, 8});
+    reach(angel, 1, {44, 98});
+    drawPerson(p, angel);
     p.save();
     p.translate(-46, -10);
     p.rotate(-40);
-    drawSuitSymbol(p, 1, QPointF(0, 0), 60);
+    drawSuitSymbol(p, 1, QPointF(0, 0), 56);
     p.restore();
-    drawSuitSymbol(p, 1, QPointF(48, 74), 60);
-    QPainterPath stream(QPointF(-30, -30));
+    drawSuitSymbol(p, 1, QPointF(48, 74), 56);
+    QPainterPath stream(QPointF(-30, -28));
     stream.cubicTo(QPointF(0, -40), QPointF(50, -10), QPointF(48, 52));
     p.setPen(QPen(QColor(140, 200, 255, 230), 7, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(stream);
     p.setPen(QPen(QColor(230, 245, 255), 2, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(stream);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(60, 110, 200, 200));
-    p.drawEllipse(QPointF(-30, 116), 60, 12);
 }
 
 void devil(QPainter &p)
 {
-    // The reversed star above and the horns that frame it.
+    // The reversed star above the horned head.
     p.setPen(QPen(rose, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    const QPolygonF points = star(QPointF(0, -82), 30, 12, 5, 180);
+    const QPolygonF points = star(QPointF(0, -104), 20, 8, 5, 180);
     QPolygonF pentagram;
     for (int i = 0; i < 5; ++i)
         pentagram << points[(i * 4) % 10];
     p.drawPolygon(pentagram);
-    p.drawEllipse(QPointF(0, -82), 32, 32);
-    for (int side : {-1, 1}) {
-        QPainterPath horn(QPointF(side * 26, -44));
-        horn.cubicTo(QPointF(side * 46, -60), QPointF(side * 58, -100), QPointF(side * 48, -126));
-        horn.cubicTo(QPointF(side * 44, -96), QPointF(side * 34, -70), QPointF(side * 14, -46));
-        horn.closeSubpath();
-        p.setPen(outline(ivory, 1));
-        p.setBrush(QColor(200, 180, 150));
-        p.drawPath(horn);
-    }
+    p.drawEllipse(QPointF(0, -104), 22, 22);
     // Bat wings spread wide.
     for (int side : {-1, 1}) {
-        QPainterPath wing(QPointF(side * 10, -30));
-        wing.cubicTo(QPointF(side * 50, -70), QPointF(side * 90, -60), QPointF(side * 100, -30));
+        QPainterPath wing(QPointF(side * 10, -40));
+        wing.cubicTo(QPointF(side * 50, -80), QPointF(side * 90, -70), QPointF(side * 100, -40));
         for (int s = 0; s < 3; ++s)
-            wing.quadTo(QPointF(side * (86 - s * 28), -22 + s * 4), QPointF(side * (72 - s * 26), 4 + s * 2));
-        wing.lineTo(QPointF(side * 10, 0));
+            wing.quadTo(QPointF(side * (86 - s * 28), -32 + s * 4), QPointF(side * (72 - s * 26), -6 + s * 2));
+        wing.lineTo(QPointF(side * 10, -10));
         wing.closeSubpath();
         p.setPen(outline(QColor(150, 30, 40), 1.2));
         p.setBrush(QColor(110, 20, 34));
         p.drawPath(wing);
     }
-    // The dark block and the loose chains hanging from it.
+    // The dark pedestal with the horned figure squatting on it.
     p.setPen(outline(stone, 1.2));
     p.setBrush(QColor(40, 34, 46));
-    p.drawRect(QRectF(-34, -8, 68, 52));
-    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(-34, 20, 68, 44));
+    Person devil = seated(QPointF(0, 14), 150);
+    devil.clothes = QColor(120, 40, 30);
+    devil.legs = QColor(90, 60, 40);
+    devil.hair = QColor(40, 20, 20);
+    reach(devil, 1, devil.neck + QPointF(30, -24));
+    reach(devil, 0, devil.neck + QPointF(-30, 28));
+    drawPerson(p, devil);
     for (int side : {-1, 1}) {
-        for (int link = 0; link < 6; ++link) {
-            const QPointF at(side * (20 + link * 8), 50 + link * 12);
-            p.setPen(QPen(silver.darker(130), 2.5));
+        QPainterPath horn(devil.head + QPointF(side * 8, -8));
+        horn.cubicTo(devil.head + QPointF(side * 20, -16), devil.head + QPointF(side * 26, -30), devil.head + QPointF(side * 20, -42));
+        horn.cubicTo(devil.head + QPointF(side * 18, -30), devil.head + QPointF(side * 12, -20), devil.head + QPointF(side * 2, -12));
+        horn.closeSubpath();
+        p.setPen(outline(ivory, 1));
+        p.setBrush(QColor(200, 180, 150));
+        p.drawPath(horn);
+    }
+    // The pair below, loosely chained to the pedestal by the neck: they could slip free.
+    for (int side : {-1, 1}) {
+        Person captive = standing(QPointF(side * 66, 128), 100);
+        captive.clothes = side < 0 ? QColor(220, 180, 150) : QColor(230, 190, 170);
+        captive.gown = side > 0;
+        drawPerson(p, captive);
+        p.setBrush(Qt::NoBrush);
+        const QPointF from(side * 30, 40), to = captive.neck;
+        for (int link = 0; link <= 6; ++link) {
+            const QPointF at = from + (to - from) * (link / 6.0);
+            p.setPen(QPen(silver.darker(130), 2.2));
             if (link % 2)
-                p.drawEllipse(at, 3, 7);
+                p.drawEllipse(at, 2.5, 5);
             else
-                p.drawEllipse(at, 7, 3);
+                p.drawEllipse(at, 5, 2.5);
         }
-        p.setPen(QPen(silver, 3));
-        p.drawEllipse(QPointF(side * 72, 120), 10, 10);
     }
 }
 
@@ -249,6 +278,20 @@ void tower(QPainter &p)
     p.setBrush(gold);
     p.drawPath(crown);
     p.restore();
+    // People thrown headlong from the tower.
+    const struct { QPointF at; double degrees; QColor clothes; } falling[] = {
+        {{-62, 30}, 160, QColor(60, 100, 200)}, {{64, 54}, 200, QColor(200, 60, 60)}};
+    for (const auto &fall : falling) {
+        p.save();
+        p.translate(fall.at);
+        p.rotate(fall.degrees);
+        Person person = standing(QPointF(0, 40), 80);
+        person.clothes = fall.clothes;
+        reach(person, 0, person.neck + QPointF(-24, -18));
+        reach(person, 1, person.neck + QPointF(24, -14));
+        drawPerson(p, person);
+        p.restore();
+    }
     // Sparks of fire falling on both sides.
     p.setPen(Qt::NoPen);
     p.setBrush(flame);
