@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardArt.h"
 #include "CardBuilder.h"
-#include "PipLayout.h"
+#include "CourtFigure.h"
+#include "MinorScene.h"
 #include "SampleDeck.h"
 
+#include <QPainter>
 #include <QtTest>
 #include <cmath>
 
@@ -59,33 +61,52 @@ private slots:
         QCOMPARE(ranks[77], 13); // King of the last suit
     }
 
-    void pipsFitWithoutTouching_data()
+    void numberedCardsShowExactlyTheirNumberOfSymbols_data()
     {
-        QTest::addColumn<int>("count");
-        for (int count = 1; count <= 10; ++count)
-            QTest::addRow("%d", count) << count;
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("number");
+        for (int group = 1; group <= 4; ++group)
+            for (int number = 1; number <= 10; ++number)
+                QTest::addRow("%s %d", qPrintable(DeckShape::groupName(group)), number) << group << number;
     }
 
-    void pipsFitWithoutTouching()
+    void numberedCardsShowExactlyTheirNumberOfSymbols()
     {
-        QFETCH(int, count);
-        // The scene the pips stand in is about 174 x 226 pixels; the widest symbol is
-        // three quarters as wide as it is tall.
-        const QSizeF scene(174, 226);
-        const double height = pipHeightShare(count) * 250;
-        const double width = height * 0.76;
-        const std::vector<QPointF> pips = pipPositions(count);
-        QCOMPARE(int(pips.size()), count);
-        for (std::size_t i = 0; i < pips.size(); ++i) {
-            const QPointF at(pips[i].x() * scene.width(), pips[i].y() * scene.height());
-            QVERIFY(at.x() - width / 2 >= -10 && at.x() + width / 2 <= scene.width() + 10);
-            QVERIFY(at.y() - height / 2 >= -12 && at.y() + height / 2 <= scene.height() + 12);
-            for (std::size_t j = i + 1; j < pips.size(); ++j) {
-                const QPointF other(pips[j].x() * scene.width(), pips[j].y() * scene.height());
-                const bool apart = std::abs(at.x() - other.x()) >= width || std::abs(at.y() - other.y()) >= height;
-                QVERIFY2(apart, qPrintable(QStringLiteral("pips %1 and %2 overlap").arg(i).arg(j)));
-            }
+        QFETCH(int, group);
+        QFETCH(int, number);
+        const MinorScene scene = minorScene(group, number);
+        QCOMPARE(int(scene.symbols.size()), number);
+        // Every symbol's centre lies inside the 200 x 260 scene, so none is cut away.
+        for (const SymbolPlace &place : scene.symbols) {
+            QVERIFY2(std::abs(place.centre.x()) <= 100 && std::abs(place.centre.y()) <= 130,
+                     qPrintable(QStringLiteral("symbol at %1, %2").arg(place.centre.x()).arg(place.centre.y())));
+            QVERIFY(place.height > 0);
         }
+    }
+
+    void courtsAreUnlikeEvenWithoutColour()
+    {
+        // Sixteen courts drawn alone in the scene size; any two must differ clearly in grey.
+        std::vector<QImage> courts;
+        QStringList names;
+        for (int group = 1; group <= 4; ++group)
+            for (int rank = 0; rank < 4; ++rank) {
+                QImage image(200, 260, QImage::Format_RGB32);
+                image.fill(Qt::black);
+                QPainter p(&image);
+                p.translate(100, 130);
+                drawCourtFigure(p, group, static_cast<CourtRank>(rank));
+                p.end();
+                courts.push_back(image);
+                names << QStringLiteral("%1 rank %2").arg(DeckShape::groupName(group)).arg(rank);
+            }
+        for (std::size_t i = 0; i < courts.size(); ++i)
+            for (std::size_t j = i + 1; j < courts.size(); ++j) {
+                const double difference = meanDifference(courts[i], courts[j]);
+                QVERIFY2(difference > 14, qPrintable(QStringLiteral("%1 and %2 differ by only %3")
+                                                         .arg(names[int(i)], names[int(j)])
+                                                         .arg(difference)));
+            }
     }
 };
 

@@ -4,7 +4,8 @@
 #include <QColor>
 
 // The colours of the drawn deck: night black, violet and the program's gold, with one
-// colour family per suit (water blue, fire orange, earth green, air steel).
+// colour family per suit, each its own hue and its own brightness so that the suits stay
+// apart even without colour: deep water blue, fire red, earth green, pale air yellow.
 namespace ArtPalette {
 
 inline const QColor gold{255, 199, 6};
@@ -36,10 +37,10 @@ struct GroupColours
 inline GroupColours groupColours(int group)
 {
     switch (group) {
-    case 1: return {QColor(40, 92, 170), QColor(8, 14, 38), water, water};
-    case 2: return {QColor(170, 64, 24), QColor(32, 8, 6), flame, flame};
-    case 3: return {QColor(46, 120, 58), QColor(8, 24, 12), QColor(110, 190, 90), QColor(110, 190, 90)};
-    case 4: return {QColor(84, 100, 136), QColor(12, 14, 24), silver, QColor(96, 132, 200)};
+    case 1: return {QColor(40, 92, 170), QColor(8, 14, 38), water, QColor(34, 70, 176)};
+    case 2: return {QColor(170, 64, 24), QColor(32, 8, 6), flame, QColor(200, 52, 30)};
+    case 3: return {QColor(46, 120, 58), QColor(8, 24, 12), QColor(110, 190, 90), QColor(78, 156, 64)};
+    case 4: return {QColor(150, 146, 120), QColor(24, 22, 18), silver, QColor(240, 216, 120)};
     default: return {violet, deepViolet, gold, violet};
     }
 }

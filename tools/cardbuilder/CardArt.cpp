@@ -5,7 +5,7 @@
 #include "ArtShapes.h"
 #include "CourtFigure.h"
 #include "MajorEmblems.h"
-#include "PipLayout.h"
+#include "MinorScene.h"
 #include "SuitSymbols.h"
 
 #include <QBuffer>
@@ -185,22 +185,6 @@ void enterDesignUnits(QPainter &p)
     p.scale(scale, scale);
 }
 
-void drawPips(QPainter &p, int group, int count)
-{
-    const double height = pipHeightShare(count) * sceneRect.height();
-    if (count == 1) {
-        const QPointF centre = sceneRect.center();
-        ArtShapes::drawGlow(p, centre, height * 0.8, QColor(255, 236, 170, 150));
-        ArtShapes::drawRays(p, centre, height * 0.46, height * 0.68, 24, QColor(255, 220, 120, 150), 1.6);
-        drawSuitSymbol(p, group, centre, height);
-        return;
-    }
-    const QRectF area = sceneRect.adjusted(10, 12, -10, -12);
-    for (const QPointF &share : pipPositions(count))
-        drawSuitSymbol(p, group, QPointF(area.left() + share.x() * area.width(), area.top() + share.y() * area.height()),
-                       height);
-}
-
 } // namespace
 
 namespace CardArt {
@@ -220,7 +204,8 @@ QImage drawCard(const CardEntry &card, int rankInGroup)
         enterDesignUnits(p);
         drawMajorEmblem(p, rankInGroup);
     } else if (rankInGroup <= 9) {
-        drawPips(p, card.group, rankInGroup + 1);
+        enterDesignUnits(p);
+        drawMinorScene(p, card.group, minorScene(card.group, rankInGroup + 1));
     } else {
         enterDesignUnits(p);
         drawCourtFigure(p, card.group, static_cast<CourtRank>(std::min(rankInGroup - 10, 3)));
@@ -239,7 +224,9 @@ QByteArray pngBytes(const QImage &image)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    // Middling compression: every build draws the deck anew, and the strongest setting
+    // costs half the drawing time again for a few percent of size.
+    image.save(&buffer, "PNG", 50);
     return bytes;
 }
 

@@ -14,7 +14,7 @@ namespace CardArt {
 inline constexpr QSize pictureSize{222, 384};
 
 // Draws the card's picture: its numeral or rank in the arched header, an emblem (Major
-// Arcana), suit symbols in a pip layout (Ace to Ten) or a figure (Page to King), and its
+// Arcana), a scene around its suit symbols (Ace to Ten) or a figure (Page to King), and its
 // name on the plate below. rankInGroup is the card's place in its group from 0: the Major
 // Arcana number, or Ace 0 to King 13 in a suit. The same card always gives the same picture.
 QImage drawCard(const CardEntry &card, int rankInGroup);

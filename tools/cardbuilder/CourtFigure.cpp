@@ -3,7 +3,8 @@
 
 #include "ArtPalette.h"
 #include "ArtShapes.h"
-#include "SuitSymbols.h"
+#include "Figures.h"
+#include "SceneParts.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,214 +12,236 @@
 
 using namespace ArtPalette;
 using ArtShapes::outline;
+using Figures::Person;
 
 namespace {
 
-const QPointF headCentre(0, -28);
-constexpr double headRadius = 24;
+bool isTall(int group)
+{
+    return group == 2 || group == 4;
+}
 
-void drawSeatOrBanner(QPainter &p, CourtRank rank, const QColor &accent)
+// Each suit's element behind its court: the sea of Cups, the fire of Wands, the growing
+// earth of Pentacles, the wind and clouds of Swords.
+void drawElement(QPainter &p, int group)
+{
+    switch (group) {
+    case 1:
+        SceneParts::drawGround(p, 92, QColor(14, 30, 70));
+        SceneParts::drawWaves(p, QRectF(-100, 92, 200, 38), water);
+        break;
+    case 2:
+        SceneParts::drawGround(p, 100, QColor(60, 20, 10));
+        SceneParts::drawFlames(p, -100, 100, 130, 60);
+        break;
+    case 3: SceneParts::drawMeadow(p, 84, leafGreen, true); break;
+    case 4:
+        SceneParts::drawGround(p, 104, QColor(90, 90, 100));
+        ArtShapes::drawCloud(p, QPointF(-62, -104), 70, QColor(240, 240, 250, 200));
+        ArtShapes::drawCloud(p, QPointF(66, -92), 60, QColor(240, 240, 250, 170));
+        SceneParts::drawWind(p, QRectF(-96, -82, 190, 70), QColor(230, 236, 250, 150));
+        break;
+    default: break;
+    }
+}
+
+// The throne's back: the Queen's rounded and soft, the King's square with posts and finials.
+void drawThrone(QPainter &p, CourtRank rank, const QColor &robe)
 {
     p.save();
-    if (rank == CourtRank::Queen || rank == CourtRank::King) {
-        // The high back of a throne, arched at the top.
-        QPainterPath back(QPointF(-70, 130));
-        back.lineTo(QPointF(-70, -60));
-        back.quadTo(QPointF(0, -128), QPointF(70, -60));
-        back.lineTo(QPointF(70, 130));
+    const QColor wood = robe.darker(330);
+    p.setPen(QPen(gold, 2.4));
+    p.setBrush(wood);
+    if (rank == CourtRank::Queen) {
+        QPainterPath back(QPointF(-62, 96));
+        back.lineTo(QPointF(-62, -50));
+        back.cubicTo(QPointF(-62, -120), QPointF(62, -120), QPointF(62, -50));
+        back.lineTo(QPointF(62, 96));
         back.closeSubpath();
-        p.setPen(QPen(gold, 2));
-        p.setBrush(QColor(accent.red() / 4, accent.green() / 4, accent.blue() / 4, 210));
         p.drawPath(back);
-        p.setPen(QPen(deepGold, 1));
-        for (int i = 0; i < 5; ++i)
-            p.drawPolygon(ArtShapes::star(QPointF(-44 + i * 22, -76 + (i == 2 ? -10 : (i % 2 ? -6 : 4))), 4, 1.6, 4));
-    } else if (rank == CourtRank::Knight) {
-        // A pennant flying from a lance behind the rider.
-        p.setPen(QPen(wood.lighter(120), 3));
-        p.drawLine(QPointF(-62, 130), QPointF(-62, -118));
-        QPainterPath pennant(QPointF(-62, -116));
-        pennant.quadTo(QPointF(-30, -110), QPointF(-4, -98));
-        pennant.quadTo(QPointF(-30, -92), QPointF(-62, -84));
-        pennant.closeSubpath();
-        p.setPen(outline(accent, 1));
-        p.setBrush(accent);
-        p.drawPath(pennant);
+        p.setBrush(gold);
+        for (int i = 0; i < 7; ++i)
+            p.drawEllipse(ArtShapes::polar(QPointF(0, -50), 56, -75 + i * 25), 3, 3);
     } else {
-        // Open country: a low hill and a far horizon.
-        QPainterPath hill(QPointF(-100, 70));
-        hill.quadTo(QPointF(-20, 40), QPointF(100, 80));
-        hill.lineTo(QPointF(100, 130));
-        hill.lineTo(QPointF(-100, 130));
-        hill.closeSubpath();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(accent.red() / 3, accent.green() / 3, accent.blue() / 3));
-        p.drawPath(hill);
+        p.drawRect(QRectF(-64, -96, 128, 192));
+        p.setPen(outline(deepGold, 1.2));
+        p.setBrush(deepGold);
+        for (int side : {-1, 1}) {
+            p.drawRect(QRectF(side * 64 - 5, -104, 10, 200));
+            p.drawEllipse(QPointF(side * 64, -110), 8, 8);
+        }
+        p.drawRect(QRectF(-64, -104, 128, 8)); // a hard, level top rail
     }
     p.restore();
 }
 
-void drawRobe(QPainter &p, const QColor &accent, CourtRank rank)
+void drawCrown(QPainter &p, QPointF head, double s, bool king)
 {
-    QLinearGradient cloth(-70, 0, 70, 0);
-    cloth.setColorAt(0, accent.darker(260));
-    cloth.setColorAt(0.45, accent.darker(120));
-    cloth.setColorAt(1, accent.darker(300));
-    QPainterPath robe(QPointF(-18, -2));
-    robe.cubicTo(QPointF(-48, 2), QPointF(-58, 18), QPointF(-62, 44));
-    robe.lineTo(QPointF(-78, 130));
-    robe.lineTo(QPointF(78, 130));
-    robe.lineTo(QPointF(62, 44));
-    robe.cubicTo(QPointF(58, 18), QPointF(48, 2), QPointF(18, -2));
-    robe.closeSubpath();
-    p.setPen(outline(accent, 1.5));
-    p.setBrush(cloth);
-    p.drawPath(robe);
-    // A gold hem down the front and, for a knight, steel shoulder plates.
-    p.setPen(QPen(gold, 3));
-    p.drawLine(QPointF(0, 8), QPointF(0, 130));
-    p.setPen(QPen(gold, 2));
-    p.drawArc(QRectF(-22, -16, 44, 30), 200 * 16, 140 * 16);
-    if (rank == CourtRank::Knight) {
-        p.setPen(outline(silver, 1.2));
-        p.setBrush(silver.darker(115));
-        p.drawChord(QRectF(-66, 0, 46, 44), 30 * 16, 150 * 16);
-        p.drawChord(QRectF(20, 0, 46, 44), 0, 150 * 16);
-    }
-}
-
-void drawHead(QPainter &p, CourtRank rank)
-{
-    if (rank == CourtRank::Queen) {
-        // A veil falling behind the shoulders.
-        QPainterPath veil(headCentre + QPointF(-22, -10));
-        veil.cubicTo(QPointF(-44, 0), QPointF(-44, 30), QPointF(-38, 44));
-        veil.lineTo(QPointF(38, 44));
-        veil.cubicTo(QPointF(44, 30), QPointF(44, 0), headCentre + QPointF(22, -10));
-        veil.closeSubpath();
-        p.setPen(outline(ivory, 1));
-        p.setBrush(QColor(230, 226, 240, 220));
-        p.drawPath(veil);
-    }
-    p.setPen(outline(skin, 1.2));
-    p.setBrush(skin);
-    p.drawRect(QRectF(-7, headCentre.y() + 16, 14, 14));
-    p.drawEllipse(headCentre, headRadius * 0.86, headRadius);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(60, 40, 50));
-    p.drawEllipse(headCentre + QPointF(-8, -2), 2.2, 2.6);
-    p.drawEllipse(headCentre + QPointF(8, -2), 2.2, 2.6);
-    p.setPen(QPen(QColor(150, 80, 80), 1.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(headCentre.x() - 6, headCentre.y() + 6, 12, 6), 200 * 16, 140 * 16);
-    if (rank == CourtRank::King) {
-        // A full beard.
-        QPainterPath beard(headCentre + QPointF(-19, 4));
-        beard.cubicTo(headCentre + QPointF(-18, 30), headCentre + QPointF(-6, 36), headCentre + QPointF(0, 40));
-        beard.cubicTo(headCentre + QPointF(6, 36), headCentre + QPointF(18, 30), headCentre + QPointF(19, 4));
-        beard.cubicTo(headCentre + QPointF(10, 16), headCentre + QPointF(-10, 16), headCentre + QPointF(-19, 4));
-        p.setPen(outline(ivory, 1));
-        p.setBrush(QColor(220, 214, 206));
-        p.drawPath(beard);
-    }
-}
-
-void drawCrown(QPainter &p, bool pointed)
-{
-    const double base = headCentre.y() - 16;
-    QPainterPath crown(QPointF(-22, base));
-    const int points = 5;
+    const double top = head.y() - 10 * s;
+    const double half = 11 * s;
+    QPainterPath crown(QPointF(head.x() - half, top));
+    const int points = king ? 5 : 3;
+    const double rise = (king ? 15 : 9) * s;
     for (int i = 0; i < points; ++i) {
-        const double x = -22 + i * 44.0 / (points - 1);
-        crown.lineTo(QPointF(x, base - (pointed ? 30 : 22)));
+        const double x = head.x() - half + i * 2 * half / (points - 1);
+        crown.lineTo(QPointF(x, top - rise));
         if (i < points - 1)
-            crown.lineTo(QPointF(x + 11, base - 10));
+            crown.lineTo(QPointF(x + half / (points - 1), top - rise * 0.4));
     }
-    crown.lineTo(QPointF(22, base));
+    crown.lineTo(QPointF(head.x() + half, top));
     crown.closeSubpath();
     p.setPen(outline(gold, 1.2));
     p.setBrush(gold);
     p.drawPath(crown);
-    p.setBrush(pointed ? rose : QColor(250, 250, 255));
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < points; ++i) {
-        const QPointF tip(-22 + i * 11.0, base - (pointed ? 30 : 22));
-        if (pointed)
-            p.drawPolygon(ArtShapes::star(tip + QPointF(0, -3), 4, 1.5, 4));
-        else
-            p.drawEllipse(tip, 3.4, 3.4);
-    }
-    p.setBrush(QColor(120, 40, 160));
-    p.drawEllipse(QPointF(0, base - 6), 3.5, 3.5);
+    p.setBrush(king ? rose : ivory);
+    for (int i = 0; i < points; ++i)
+        p.drawEllipse(QPointF(head.x() - half + i * 2 * half / (points - 1), top - rise), 2.2 * s, 2.2 * s);
 }
 
-void drawKnightHelm(QPainter &p)
+void drawVeil(QPainter &p, QPointF head, double s)
 {
-    QPainterPath helm(headCentre + QPointF(-22, 22));
-    helm.lineTo(headCentre + QPointF(-22, -6));
-    helm.cubicTo(headCentre + QPointF(-22, -34), headCentre + QPointF(22, -34), headCentre + QPointF(22, -6));
-    helm.lineTo(headCentre + QPointF(22, 22));
+    QPainterPath veil(head + QPointF(-12 * s, -6 * s));
+    veil.cubicTo(head + QPointF(-24 * s, 10 * s), head + QPointF(-26 * s, 30 * s), head + QPointF(-22 * s, 44 * s));
+    veil.lineTo(head + QPointF(22 * s, 44 * s));
+    veil.cubicTo(head + QPointF(26 * s, 30 * s), head + QPointF(24 * s, 10 * s), head + QPointF(12 * s, -6 * s));
+    veil.closeSubpath();
+    p.setPen(outline(ivory, 1));
+    p.setBrush(QColor(236, 232, 246, 230));
+    p.drawPath(veil);
+}
+
+void drawBeard(QPainter &p, QPointF head, double s)
+{
+    QPainterPath beard(head + QPointF(-10 * s, 2 * s));
+    beard.cubicTo(head + QPointF(-10 * s, 16 * s), head + QPointF(-4 * s, 20 * s), head + QPointF(0, 22 * s));
+    beard.cubicTo(head + QPointF(4 * s, 20 * s), head + QPointF(10 * s, 16 * s), head + QPointF(10 * s, 2 * s));
+    beard.cubicTo(head + QPointF(5 * s, 9 * s), head + QPointF(-5 * s, 9 * s), head + QPointF(-10 * s, 2 * s));
+    p.setPen(outline(ivory, 1));
+    p.setBrush(QColor(214, 206, 196));
+    p.drawPath(beard);
+}
+
+void drawHelm(QPainter &p, QPointF head, double s)
+{
+    QPainterPath helm(head + QPointF(-12 * s, 10 * s));
+    helm.lineTo(head + QPointF(-12 * s, -3 * s));
+    helm.cubicTo(head + QPointF(-12 * s, -18 * s), head + QPointF(12 * s, -18 * s), head + QPointF(12 * s, -3 * s));
+    helm.lineTo(head + QPointF(12 * s, 10 * s));
     helm.closeSubpath();
-    QLinearGradient metal(-22, 0, 22, 0);
+    QLinearGradient metal(head.x() - 12 * s, 0, head.x() + 12 * s, 0);
     metal.setColorAt(0, steel);
     metal.setColorAt(0.4, Qt::white);
     metal.setColorAt(1, steel.darker(130));
-    p.setPen(outline(steel, 1.4));
+    p.setPen(outline(steel, 1.2));
     p.setBrush(metal);
     p.drawPath(helm);
-    p.setPen(QPen(QColor(20, 20, 30), 3));
-    p.drawLine(headCentre + QPointF(-15, -2), headCentre + QPointF(15, -2));
-    p.setPen(QPen(steel.darker(150), 1));
-    for (int i = -2; i <= 2; ++i)
-        p.drawLine(headCentre + QPointF(i * 5, 6), headCentre + QPointF(i * 5, 16));
-    // A plume streaming back from the crest.
-    QPainterPath plume(headCentre + QPointF(0, -26));
-    plume.cubicTo(headCentre + QPointF(20, -56), headCentre + QPointF(46, -50), headCentre + QPointF(54, -30));
-    plume.cubicTo(headCentre + QPointF(38, -40), headCentre + QPointF(20, -34), headCentre + QPointF(6, -22));
+    p.setPen(QPen(QColor(20, 20, 30), 2.2 * s));
+    p.drawLine(head + QPointF(-2 * s, 0), head + QPointF(11 * s, 0));
+    QPainterPath plume(head + QPointF(0, -14 * s));
+    plume.cubicTo(head + QPointF(-10 * s, -30 * s), head + QPointF(-26 * s, -26 * s), head + QPointF(-30 * s, -14 * s));
+    plume.cubicTo(head + QPointF(-20 * s, -20 * s), head + QPointF(-10 * s, -16 * s), head + QPointF(-2 * s, -10 * s));
     plume.closeSubpath();
     p.setPen(outline(rose, 1));
     p.setBrush(rose);
     p.drawPath(plume);
 }
 
-void drawPageCap(QPainter &p)
+void drawCap(QPainter &p, QPointF head, double s)
 {
-    p.setPen(outline(QColor(110, 50, 150), 1.2));
-    p.setBrush(QColor(110, 50, 150));
-    p.drawEllipse(headCentre + QPointF(-4, -20), 28, 11);
-    QPainterPath feather(headCentre + QPointF(10, -26));
-    feather.cubicTo(headCentre + QPointF(20, -54), headCentre + QPointF(40, -62), headCentre + QPointF(48, -66));
-    feather.cubicTo(headCentre + QPointF(36, -48), headCentre + QPointF(26, -34), headCentre + QPointF(16, -24));
+    p.setPen(outline(deepViolet.lighter(200), 1.2));
+    p.setBrush(deepViolet.lighter(200));
+    p.drawEllipse(head + QPointF(-2 * s, -9 * s), 15 * s, 5.5 * s);
+    QPainterPath feather(head + QPointF(6 * s, -12 * s));
+    feather.cubicTo(head + QPointF(10 * s, -26 * s), head + QPointF(20 * s, -30 * s), head + QPointF(24 * s, -32 * s));
+    feather.cubicTo(head + QPointF(18 * s, -22 * s), head + QPointF(13 * s, -16 * s), head + QPointF(9 * s, -11 * s));
     feather.closeSubpath();
     p.setPen(outline(rose, 1));
     p.setBrush(rose);
     p.drawPath(feather);
 }
 
+Person dressed(Person person, const QColor &robe)
+{
+    person.clothes = robe;
+    person.legs = robe.darker(220);
+    return person;
+}
+
+// The Page stands in the open, lifting the symbol to look at it: the student with a message.
+void drawPage(QPainter &p, int group, const QColor &robe)
+{
+    Person page = dressed(Figures::standing(QPointF(-16, 122), 200), robe);
+    const double s = page.scale;
+    const QPointF hand(30, isTall(group) ? -10 : -24);
+    page.hands = {QPointF(14, -6), hand};
+    page.elbows = {page.neck + QPointF(-14 * s, 16 * s), page.neck + QPointF(22 * s, 16 * s)};
+    Figures::drawPerson(p, page);
+    drawCap(p, page.head, s);
+    Figures::holdSymbol(p, group, hand, isTall(group) ? 120 : 60, s);
+}
+
+// The Knight rides: the rider's arm lifts the symbol forward like a banner.
+void drawKnight(QPainter &p, int group, const QColor &robe)
+{
+    static const QColor coats[] = {ivory, ivory, QColor(170, 86, 40), QColor(54, 42, 38), QColor(150, 152, 164)};
+    const QPointF saddle = Figures::drawHorse(p, QPointF(-14, 124), 1.15, coats[group % 5]);
+    Person rider = dressed(Figures::seatedSideways(saddle, 140), robe);
+    const double s = rider.scale;
+    const QPointF hand = rider.neck + QPointF(34 * s, -6 * s);
+    rider.elbows[1] = rider.neck + QPointF(18 * s, 10 * s);
+    rider.hands[1] = hand;
+    Figures::drawPerson(p, rider);
+    drawHelm(p, rider.head, s);
+    Figures::holdSymbol(p, group, hand, isTall(group) ? 110 : 52, s, isTall(group) ? 20 : 0);
+}
+
+// The Queen sits turned inward, the symbol cradled in both hands before her heart.
+void drawQueen(QPainter &p, int group, const QColor &robe)
+{
+    drawThrone(p, CourtRank::Queen, robe);
+    Person queen = dressed(Figures::seated(QPointF(0, 52), 190), robe);
+    queen.gown = true;
+    const double s = queen.scale;
+    const QPointF lap = queen.hip + QPointF(0, 10 * s);
+    queen.hands = {lap + QPointF(-9 * s, -2 * s), lap + QPointF(9 * s, -2 * s)};
+    queen.elbows = {queen.neck + QPointF(-22 * s, 26 * s), queen.neck + QPointF(22 * s, 26 * s)};
+    drawVeil(p, queen.head, s);
+    Figures::drawPerson(p, queen);
+    drawCrown(p, queen.head, s, false);
+    Figures::holdSymbol(p, group, lap, isTall(group) ? 100 : 46, s, isTall(group) ? -24 : 0);
+    Figures::drawHand(p, queen.hands[0], s);
+}
+
+// The King sits square and upright, the symbol held out at arm's length like a sceptre.
+void drawKing(QPainter &p, int group, const QColor &robe)
+{
+    drawThrone(p, CourtRank::King, robe);
+    Person king = dressed(Figures::seated(QPointF(0, 54), 190), robe);
+    king.gown = true;
+    const double s = king.scale;
+    const QPointF hand = king.neck + QPointF(34 * s, 20 * s);
+    king.elbows = {king.hip + QPointF(-24 * s, -20 * s), king.neck + QPointF(28 * s, 20 * s)};
+    king.hands = {king.hip + QPointF(-18 * s, 2 * s), hand};
+    Figures::drawPerson(p, king);
+    drawBeard(p, king.head, s);
+    drawCrown(p, king.head, s, true);
+    Figures::holdSymbol(p, group, hand, isTall(group) ? 120 : 56, s);
+}
+
 } // namespace
 
 void drawCourtFigure(QPainter &p, int group, CourtRank rank)
 {
-    const QColor accent = groupColours(group).robe;
+    const QColor robe = groupColours(group).robe;
     p.save();
-    drawSeatOrBanner(p, rank, accent);
-    drawRobe(p, accent, rank);
-    if (rank == CourtRank::Knight) {
-        p.setPen(outline(skin, 1.2));
-        drawHead(p, rank);
-        drawKnightHelm(p);
-    } else {
-        drawHead(p, rank);
-        if (rank == CourtRank::Page)
-            drawPageCap(p);
-        else
-            drawCrown(p, rank == CourtRank::King);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawElement(p, group);
+    switch (rank) {
+    case CourtRank::Page: drawPage(p, group, robe); break;
+    case CourtRank::Knight: drawKnight(p, group, robe); break;
+    case CourtRank::Queen: drawQueen(p, group, robe); break;
+    case CourtRank::King: drawKing(p, group, robe); break;
     }
-    // The suit's symbol held up at the figure's side, the hand below it.
-    const bool tall = group == 2 || group == 4;
-    const QPointF symbol(48, tall ? 30 : 52);
-    drawSuitSymbol(p, group, symbol, tall ? 118 : 64);
-    p.setPen(outline(skin, 1.2));
-    p.setBrush(skin);
-    p.drawEllipse(symbol + QPointF(0, tall ? 34 : 30), 8, 7);
     p.restore();
 }

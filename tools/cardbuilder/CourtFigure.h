@@ -5,7 +5,8 @@ class QPainter;
 
 enum class CourtRank { Page, Knight, Queen, King };
 
-// Draws a court card's figure in design units (200 wide, 260 tall, centred on the origin):
-// a robed bust in the suit's colours, crowned, capped or helmeted by rank, holding the
-// suit's symbol to one side.
+// Draws a court card in design units (200 wide, 260 tall, centred on the origin): the
+// suit's element behind a figure whose pose tells the rank (the Page standing, the Knight
+// on horseback, the Queen and the King on their own kinds of throne), dressed in the suit's
+// colour and holding its symbol.
 void drawCourtFigure(QPainter &p, int group, CourtRank rank);

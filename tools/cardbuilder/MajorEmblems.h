@@ -9,6 +9,7 @@ class QPainter;
 // reads as upside down. Other numbers draw a plain eight-pointed star.
 void drawMajorEmblem(QPainter &p, int number);
 
-// The emblems of cards 0 to 10 and 11 to 21, kept in two files.
+// The emblems of cards 0 to 10, 11 to 16 and the lights of the sky 17 to 21, kept in three files.
 void drawEarlyMajorEmblem(QPainter &p, int number);
 void drawLateMajorEmblem(QPainter &p, int number);
+void drawSkyMajorEmblem(QPainter &p, int number);

@@ -10,3 +10,6 @@ class QPainter;
 // mouth, the wand's budding tip, the pentacle's upper star point, the sword's point), so a
 // turned card shows its symbols upside down.
 void drawSuitSymbol(QPainter &p, int group, QPointF centre, double height);
+
+// How far below a wand's or sword's centre a hand holds it, as a share of its height.
+inline constexpr double gripShare = 0.32;

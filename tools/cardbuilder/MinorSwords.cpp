@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The numbered Swords: the mind and its conflicts, told with blades crossed, hung, carried and driven home.
+#include "MinorScene.h"
+
+#include "ArtPalette.h"
+#include "ArtShapes.h"
+#include "Figures.h"
+#include "SceneParts.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace ArtPalette;
+using namespace Figures;
+
+namespace {
+
+const QColor grey(120, 124, 140);
+
+Person dressedPerson(QPointF feet, double height, const QColor &clothes)
+{
+    Person person = standing(feet, height);
+    person.clothes = clothes;
+    return person;
+}
+
+// 2: a stalemate: blindfolded, arms crossed over two blades, refusing to choose.
+Person twoSwordsSitter()
+{
+    Person sitter = seated(QPointF(0, 64), 140);
+    sitter.clothes = ivory.darker(115);
+    sitter.gown = true;
+    sitter.blindfold = true;
+    crossArms(sitter);
+    return sitter;
+}
+std::vector<SymbolPlace> twoSwords()
+{
+    const Person sitter = twoSwordsSitter();
+    return {grippedAt(sitter.hands[0], 150, 34), grippedAt(sitter.hands[1], 150, -34)};
+}
+void twoBehind(QPainter &p, int)
+{
+    SceneParts::drawNightMoon(p, QPointF(70, -104), 14);
+    SceneParts::drawWaves(p, QRectF(-100, 30, 200, 60), grey);
+    SceneParts::drawGround(p, 100, QColor(70, 70, 80));
+    p.setPen(Qt::NoPen);
+    p.setBrush(stone);
+    p.drawRect(QRectF(-36, 64, 72, 36));
+    drawPerson(p, twoSwordsSitter());
+}
+void twoFront(QPainter &p, int)
+{
+    for (const QPointF &hand : twoSwordsSitter().hands)
+        drawHand(p, hand, 1.17);
+}
+
+// 3: heartbreak: a heart pierced by three blades under a storm.
+const SymbolPlace threeSwords[] = {{{-22, 4}, 150, 140}, {{0, 8}, 160, 180}, {{22, 4}, 150, 220}};
+void threeBehind(QPainter &p, int)
+{
+    SceneParts::drawRain(p, QRectF(-100, -90, 200, 220), QColor(180, 190, 220, 170));
+    for (const double x : {-64.0, 0.0, 64.0})
+        ArtShapes::drawCloud(p, QPointF(x, -104), 90, QColor(110, 112, 130));
+    SceneParts::drawHeart(p, QPointF(0, 24), 80, rose);
+}
+
+// 4: rest: lying still on a tomb, three blades hung above, one laid along the side.
+const SymbolPlace fourSwords[] = {{{-46, -74}, 90, 180}, {{0, -82}, 90, 180}, {{46, -74}, 90, 180}, {{0, 90}, 130, -90}};
+void fourBehind(QPainter &p, int)
+{
+    p.setPen(ArtShapes::outline(stone, 1.4));
+    p.setBrush(stone.darker(120));
+    p.drawRect(QRectF(-84, 58, 168, 60));
+    p.setBrush(stone);
+    p.drawRect(QRectF(-90, 52, 180, 8));
+    Person sleeper;
+    sleeper.scale = 1.0;
+    sleeper.clothes = QColor(200, 180, 120);
+    sleeper.gown = true;
+    sleeper.head = {-66, 38};
+    sleeper.neck = {-52, 40};
+    sleeper.hip = {-6, 42};
+    sleeper.knees = {QPointF(30, 44), QPointF(30, 44)};
+    sleeper.feet = {QPointF(62, 50), QPointF(62, 50)};
+    sleeper.elbows = {QPointF(-40, 32), QPointF(-40, 32)};
+    sleeper.hands = {QPointF(-30, 22), QPointF(-30, 22)};
+    sleeper.gown = false;
+    sleeper.legs = sleeper.clothes.darker(115);
+    drawPerson(p, sleeper);
+}
+
+// 5: a hollow win: the victor gathers the blades while the beaten walk away.
+const SymbolPlace fiveSwords[] = {{{-20, -44}, 120, -24}, {{-4, -48}, 120, -10}, {{40, 30}, 110, 160},
+                                  {{-60, 116}, 100, 80},  {{60, 120}, 100, -96}};
+void fiveBehind(QPainter &p, int)
+{
+    ArtShapes::drawCloud(p, QPointF(-50, -110), 80, QColor(120, 120, 140));
+    ArtShapes::drawCloud(p, QPointF(60, -96), 70, QColor(120, 120, 140));
+    SceneParts::drawWaves(p, QRectF(-100, 0, 200, 24), grey);
+    SceneParts::drawGround(p, 30, QColor(80, 80, 90));
+    for (const double x : {56.0, 80.0}) {
+        Person loser = dressedPerson({x, 44}, 56, QColor(70, 80, 110));
+        loser.facingAway = true;
+        loser.head += QPointF(0, 4);
+        drawPerson(p, loser);
+    }
+    Person victor = dressedPerson({-14, 124}, 160, QColor(200, 90, 60));
+    reach(victor, 0, gripOf(fiveSwords[0]));
+    reach(victor, 1, gripOf(fiveSwords[2]));
+    drawPerson(p, victor);
+    // A sly smile over the shoulder.
+    p.setPen(QPen(QColor(150, 60, 60), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(victor.head + QPointF(-2, 7), victor.head + QPointF(7, 4));
+}
+void fiveFront(QPainter &p, int)
+{
+    drawHand(p, gripOf(fiveSwords[0]), 1.33);
+    drawHand(p, gripOf(fiveSwords[2]), 1.33);
+}
+
+// 6: moving on: a ferry carries the travellers and six blades to calmer water.
+const std::vector<SymbolPlace> sixSwords = symbolsAlong(6, {-64, 12}, {6, 12}, 84);
+void sixBehind(QPainter &p, int)
+{
+    SceneParts::drawMountains(p, -50, QColor(80, 84, 100));
+    SceneParts::drawGround(p, -10, QColor(60, 70, 100));
+    SceneParts::drawWaves(p, QRectF(-100, 60, 200, 70), QColor(110, 140, 190));
+    Person traveller = seated(QPointF(-20, 50), 80);
+    traveller.clothes = QColor(90, 80, 110);
+    traveller.hooded = true;
+    traveller.facingAway = true;
+    drawPerson(p, traveller);
+}
+void sixFront(QPainter &p, int)
+{
+    QPainterPath hull(QPointF(-90, 40));
+    hull.lineTo(QPointF(76, 40));
+    hull.quadTo(QPointF(70, 70), QPointF(40, 74));
+    hull.lineTo(QPointF(-70, 74));
+    hull.quadTo(QPointF(-86, 66), QPointF(-90, 40));
+    p.setPen(ArtShapes::outline(wood, 1.4));
+    p.setBrush(wood);
+    p.drawPath(hull);
+    Person ferryman = dressedPerson({56, 40}, 110, QColor(60, 90, 70));
+    reach(ferryman, 0, {38, -24});
+    reach(ferryman, 1, {50, -6});
+    drawPerson(p, ferryman);
+    p.setPen(QPen(wood.lighter(130), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(30, -50), QPointF(84, 110));
+}
+
+// 7: stealth: sneaking off with five blades, two left standing behind.
+const SymbolPlace sevenSwords[] = {{{-4, -14}, 110, -64}, {{0, -6}, 110, -56}, {{4, 2}, 110, -48}, {{8, 10}, 110, -40},
+                                   {{12, 18}, 110, -32},   {{-80, 60}, 90, 180}, {{-56, 70}, 90, 176}};
+void sevenBehind(QPainter &p, int)
+{
+    SceneParts::drawGround(p, 70, QColor(90, 90, 80));
+    for (const double x : {-60.0, 30.0, 76.0}) {
+        QPolygonF tent;
+        tent << QPointF(x - 24, 0) << QPointF(x, -40) << QPointF(x + 24, 0);
+        p.setPen(ArtShapes::outline(QColor(200, 170, 90), 1));
+        p.setBrush(QColor(200, 170, 90));
+        p.drawPolygon(tent);
+    }
+    SceneParts::drawGround(p, 80, QColor(100, 100, 90));
+    Person thief = dressedPerson({36, 126}, 150, QColor(200, 120, 50));
+    thief.feet = {QPointF(12, 126), QPointF(60, 116)};
+    thief.knees = {QPointF(22, 96), QPointF(50, 92)};
+    thief.head += QPointF(-4, 0);
+    reach(thief, 0, gripOf(sevenSwords[2]));
+    reach(thief, 1, gripOf(sevenSwords[4]));
+    drawPerson(p, thief);
+}
+
+// 8: trapped by fear: bound and blindfolded among blades that do not quite close the way.
+const SymbolPlace eightSwords[] = {{{-84, 56}, 100, 180}, {{-64, 64}, 100, 180}, {{-44, 56}, 100, 180}, {{-86, 96}, 70, 180},
+                                   {{44, 56}, 100, 180},  {{64, 64}, 100, 180},  {{84, 56}, 100, 180},  {{86, 96}, 70, 180}};
+void eightBehind(QPainter &p, int)
+{
+    SceneParts::drawTower(p, QRectF(-20, -96, 40, 60), stone);
+    SceneParts::drawGround(p, -36, QColor(80, 80, 90));
+    SceneParts::drawWaves(p, QRectF(-100, 104, 200, 26), grey);
+    Person captive = dressedPerson({0, 124}, 170, QColor(190, 60, 70));
+    captive.gown = true;
+    captive.blindfold = true;
+    const double s = captive.scale;
+    captive.elbows = {captive.hip + QPointF(-18 * s, -14 * s), captive.hip + QPointF(18 * s, -14 * s)};
+    captive.hands = {captive.hip + QPointF(-10 * s, 2 * s), captive.hip + QPointF(10 * s, 2 * s)};
+    drawPerson(p, captive);
+    // The ropes wound round arms and body.
+    p.setPen(QPen(QColor(230, 210, 160), 3));
+    for (int i = 0; i < 5; ++i) {
+        const double y = captive.neck.y() + (14 + i * 14) * s;
+        p.drawLine(QPointF(-22 * s, y), QPointF(22 * s, y + 6));
+    }
+}
+
+// 9: a sleepless night: sitting up in bed, head in hands, nine blades on the dark wall.
+const std::vector<SymbolPlace> nineSwords = symbolsAlong(9, {0, -114}, {0, -26}, 130, 90);
+void nineBehind(QPainter &p, int)
+{
+    p.fillRect(QRectF(-100, -130, 200, 260), QColor(8, 8, 14, 200));
+}
+void nineFront(QPainter &p, int)
+{
+    Person sleeper = seated(QPointF(0, 56), 130);
+    sleeper.clothes = ivory.darker(110);
+    const double s = sleeper.scale;
+    sleeper.head += QPointF(0, 8 * s);
+    reach(sleeper, 0, sleeper.head + QPointF(-6 * s, 2 * s));
+    reach(sleeper, 1, sleeper.head + QPointF(6 * s, 2 * s));
+    p.setPen(ArtShapes::outline(wood, 1.4));
+    p.setBrush(wood);
+    p.drawRect(QRectF(-92, 20, 12, 100));
+    drawPerson(p, sleeper);
+    // The quilt over the legs, squares of the colours of a restless mind.
+    p.setPen(ArtShapes::outline(rose, 1));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 9; ++col) {
+            p.setBrush((row + col) % 2 ? rose.darker(130) : QColor(60, 80, 150));
+            p.drawRect(QRectF(-86 + col * 19, 56 + row * 16, 19, 16));
+        }
+    p.setBrush(wood);
+    p.drawRect(QRectF(-90, 104, 180, 16));
+}
+
+// 10: rock bottom: the fallen figure, ten blades in the back, and dawn beyond.
+std::vector<SymbolPlace> tenSwords()
+{
+    std::vector<SymbolPlace> swords;
+    for (int i = 0; i < 10; ++i)
+        swords.push_back({QPointF(-56 + i * 11, 66 - (i % 2) * 6), 80, 180 + (i - 4.5) * 3});
+    return swords;
+}
+void tenBehind(QPainter &p, int)
+{
+    p.fillRect(QRectF(-100, -130, 200, 150), QColor(6, 6, 10, 210));
+    QLinearGradient dawn(0, 20, 0, 70);
+    dawn.setColorAt(0, QColor(255, 200, 80));
+    dawn.setColorAt(1, QColor(200, 90, 40));
+    p.fillRect(QRectF(-100, 20, 200, 50), dawn);
+    SceneParts::drawGround(p, 70, QColor(40, 40, 50));
+    Person fallen;
+    fallen.clothes = QColor(170, 40, 40);
+    fallen.scale = 1.2;
+    fallen.head = {-82, 98};
+    fallen.neck = {-66, 100};
+    fallen.hip = {-6, 102};
+    fallen.knees = {QPointF(30, 104), QPointF(30, 106)};
+    fallen.feet = {QPointF(66, 106), QPointF(68, 110)};
+    fallen.elbows = {QPointF(-76, 116), QPointF(-58, 118)};
+    fallen.hands = {QPointF(-92, 118), QPointF(-44, 122)};
+    fallen.facingAway = true;
+    drawPerson(p, fallen);
+}
+
+} // namespace
+
+MinorScene swordsScene(int number)
+{
+    auto scene = [](const auto &places, SceneLayer behind, SceneLayer front = nullptr) {
+        return MinorScene{std::vector<SymbolPlace>(std::begin(places), std::end(places)), behind, front};
+    };
+    switch (number) {
+    case 2: return scene(twoSwords(), twoBehind, twoFront);
+    case 3: return scene(threeSwords, threeBehind);
+    case 4: return scene(fourSwords, fourBehind);
+    case 5: return scene(fiveSwords, fiveBehind, fiveFront);
+    case 6: return scene(sixSwords, sixBehind, sixFront);
+    case 7: return scene(sevenSwords, sevenBehind);
+    case 8: return scene(eightSwords, eightBehind);
+    case 9: return scene(nineSwords, nineBehind, nineFront);
+    case 10: return scene(tenSwords(), tenBehind);
+    default: return {};
+    }
+}
