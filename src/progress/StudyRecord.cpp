@@ -115,11 +115,6 @@ StudyRecord::OpenState StudyRecord::open()
             return OpenState::Damaged;
         }
     }
-    // A record written after the last answer on screen loses nothing if the machine stops;
-    // WAL with normal syncing keeps the file whole without waiting for the disk at each test.
-    query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-
     QString error;
     if (!RecordSchema::migrate(db, version, RecordSchema::CurrentVersion, &error)) {
         problem_ = error;
@@ -132,6 +127,11 @@ StudyRecord::OpenState StudyRecord::open()
         problem_ = QStringLiteral("the record's tables are not as this program writes them");
         return OpenState::Damaged;
     }
+    // Only a file found to be a record is switched to the write-ahead journal: one kept aside
+    // stays exactly as it was found. WAL with normal syncing keeps the file whole if the
+    // machine stops, without waiting for the disk at every test.
+    query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     open_ = true;
     problem_.clear();
     return OpenState::Open;
