@@ -80,7 +80,7 @@ ProgressPanel::ProgressPanel(StudyRecord &record, CardCatalogue catalogue, QWidg
     lstDeck->setSpacing(0);
     lstDeck->setMouseTracking(true);
     lstDeck->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lstDeck->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lstDeck->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstDeck->setFrameShape(QFrame::NoFrame);
     lstDeck->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     lstDeck->setItemDelegate(new DeckCellDelegate(cellSize, lstDeck));
@@ -107,9 +107,6 @@ ProgressPanel::ProgressPanel(StudyRecord &record, CardCatalogue catalogue, QWidg
     heading(QStringLiteral("lblCardHistoryTitle"), QStringLiteral("Card history"), 244, this);
     lblCardHistory = figures(QStringLiteral("lblCardHistory"), QRect(rightColumn, 260, rightWidth, 146), this);
     lblCardHistory->setText(historyHint);
-
-    for (QLabel *label : {lblTotals, lblDue, lblMissed, lblCardHistory})
-        label->setAccessibleName(label->text());
 
     setTabOrder(lstDeck, cmdPractise);
     setTabOrder(cmdPractise, chartScores);
@@ -155,8 +152,6 @@ void ProgressPanel::refresh()
         due = summary.notice;
     lblDue->setText(due);
     lblMissed->setText(mostMissedText(summary.mostMissed, [this](int id) { return catalogue_.name(id); }));
-    for (QLabel *label : {lblTotals, lblDue, lblMissed})
-        label->setAccessibleName(label->text());
 
     const QModelIndex current = lstDeck->currentIndex();
     if (current.isValid())
@@ -176,5 +171,4 @@ void ProgressPanel::showCardHistory(const QModelIndex &index)
     for (const CardHistoryEntry &entry : history)
         lines << historyLine(entry);
     lblCardHistory->setText(lines.join(QLatin1Char('\n')));
-    lblCardHistory->setAccessibleName(lblCardHistory->text());
 }
