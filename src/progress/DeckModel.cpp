@@ -3,12 +3,17 @@
 
 #include "ProgressTexts.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QVariantList>
 
 DeckModel::DeckModel(const CardCatalogue &catalogue, const QSize &pictureSize, QObject *parent)
-    : QAbstractListModel(parent), catalogue_(catalogue), pictureSize_(pictureSize), today_(QDate::currentDate())
+    : QAbstractListModel(parent), catalogue_(catalogue), pictureSize_(pictureSize), today_(QDate::currentDate()),
+      decoding_(new QTimer(this))
 {
+    decoding_->setInterval(0);
+    connect(decoding_, &QTimer::timeout, this, &DeckModel::decodeSomePictures);
 }
 
 int DeckModel::rowCount(const QModelIndex &parent) const
@@ -34,8 +39,14 @@ QVariant DeckModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
         return cardStateText(card.name, review, today_);
-    case Qt::DecorationRole:
-        return thumbnail(card.id);
+    case Qt::DecorationRole: {
+        const auto picture = thumbnails_.constFind(card.id);
+        if (picture != thumbnails_.cend())
+            return *picture;
+        if (!decoding_->isActive())
+            decoding_->start();
+        return QPixmap();
+    }
     case CardIdRole:
         return card.id;
     case BoxesRole: {
@@ -59,15 +70,28 @@ void DeckModel::setSummary(const ProgressSummary &summary, const QDate &today)
         emit dataChanged(index(0), index(rowCount() - 1));
 }
 
-QPixmap DeckModel::thumbnail(int cardId) const
+void DeckModel::decodeSomePictures()
 {
-    const auto cached = thumbnails_.constFind(cardId);
-    if (cached != thumbnails_.cend())
-        return *cached;
-    // Pictures are decoded at the screen's density, so they stay sharp on dense screens.
+    // A slice short enough that the window stays responsive while the deck fills in.
+    constexpr qint64 sliceNs = 8'000'000;
+    QElapsedTimer slice;
+    slice.start();
+    // Decoded at the screen's density, so the pictures stay sharp on dense screens.
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QPixmap picture = QPixmap::fromImage(catalogue_.picture(cardId, pictureSize_ * ratio));
-    picture.setDevicePixelRatio(ratio);
-    thumbnails_.insert(cardId, picture);
-    return picture;
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < rowCount() && slice.nsecsElapsed() < sliceNs; ++row) {
+        const int cardId = cardIdAt(row);
+        if (thumbnails_.contains(cardId))
+            continue;
+        QPixmap picture = QPixmap::fromImage(catalogue_.picture(cardId, pictureSize_ * ratio));
+        picture.setDevicePixelRatio(ratio);
+        thumbnails_.insert(cardId, picture);
+        first = first < 0 ? row : first;
+        last = row;
+    }
+    if (first >= 0)
+        emit dataChanged(index(first), index(last), {Qt::DecorationRole});
+    if (picturesReady())
+        decoding_->stop();
 }

@@ -9,8 +9,12 @@
 #include <QHash>
 #include <QPixmap>
 
+class QTimer;
+
 // The deck at a glance: one row per card in deck order, with its small picture, its three
-// boxes, and the sentence a tooltip shows and a screen reader reads.
+// boxes, and the sentence a tooltip shows and a screen reader reads. The pictures are
+// decoded a few at a time while the program is idle, so the deck shows at once and its
+// pictures follow within moments.
 class DeckModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -26,12 +30,16 @@ public:
     int cardIdAt(int row) const;
     const CardReview *review(int cardId) const { return summary_.review(cardId); }
 
+    // True once every card's picture has been decoded.
+    bool picturesReady() const { return thumbnails_.size() >= rowCount(); }
+
 private:
-    QPixmap thumbnail(int cardId) const;
+    void decodeSomePictures();
 
     const CardCatalogue &catalogue_;
     QSize pictureSize_;
     ProgressSummary summary_;
     QDate today_;
-    mutable QHash<int, QPixmap> thumbnails_;
+    QHash<int, QPixmap> thumbnails_;
+    QTimer *decoding_ = nullptr;
 };

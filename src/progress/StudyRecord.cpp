@@ -11,12 +11,16 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 namespace {
 
 std::atomic<int> connectionCounter{0};
 
 // SQLite's primary result codes (the low byte of an extended one).
+// Stands for NULL among the numbers of a row.
+constexpr qint64 noValue = std::numeric_limits<qint64>::min();
+
 enum SqliteCode { Corrupt = 11, NotADatabase = 26, ReadOnly = 8, IoError = 10, Full = 13, CantOpen = 14,
                   Permission = 3, Busy = 5, Locked = 6 };
 
@@ -42,6 +46,31 @@ bool isOutsideProblem(const QSqlError &error)
     default:
         return false;
     }
+}
+
+// One statement inserts all the rows: written out as numbers, which are all the program's own,
+// they cost one parse instead of one statement (or one bound value) each.
+bool insertRows(const QSqlDatabase &db, const QString &insert, const std::vector<std::vector<qint64>> &rows,
+                QSqlError *error)
+{
+    if (rows.empty())
+        return true;
+    QString statement = insert;
+    statement.reserve(insert.size() + static_cast<qsizetype>(rows.size()) * 40);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        statement += r ? QStringLiteral(",(") : QStringLiteral(" (");
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            if (c)
+                statement += QLatin1Char(',');
+            statement += rows[r][c] == noValue ? QStringLiteral("NULL") : QString::number(rows[r][c]);
+        }
+        statement += QLatin1Char(')');
+    }
+    QSqlQuery query(db);
+    if (query.exec(statement))
+        return true;
+    *error = query.lastError();
+    return false;
 }
 
 bool meansDamage(const QSqlError &error)
@@ -247,43 +276,37 @@ bool StudyRecord::writeTest(const FinishedTest &test, bool *damaged)
         return fail(insertTest.lastError());
     const qint64 testId = insertTest.lastInsertId().toLongLong();
 
-    QSqlQuery insertAnswer(db);
-    insertAnswer.prepare(QStringLiteral("INSERT INTO answers VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    ReviewBook touched;
+    ReviewBook reviews;
     for (const CardReview &card : readReviews())
         for (const CardSide side : AllSides)
-            touched.set(card.cardId, side, card.side(side));
+            reviews.set(card.cardId, side, card.side(side));
     std::vector<std::pair<int, CardSide>> answered;
+    std::vector<std::vector<qint64>> answerRows;
+    answerRows.reserve(test.cards.size());
     for (std::size_t position = 0; position < test.cards.size(); ++position) {
         const StudiedCard &card = test.cards[position];
-        insertAnswer.addBindValue(testId);
-        insertAnswer.addBindValue(static_cast<int>(position) + 1);
-        insertAnswer.addBindValue(card.cardId);
-        insertAnswer.addBindValue(static_cast<int>(card.side));
-        insertAnswer.addBindValue(card.right ? QVariant(*card.right ? 1 : 0) : QVariant(QMetaType(QMetaType::Int)));
-        insertAnswer.addBindValue(card.ticks);
-        insertAnswer.addBindValue(card.ticksAsked);
-        if (!insertAnswer.exec())
-            return fail(insertAnswer.lastError());
+        answerRows.push_back({testId, static_cast<qint64>(position) + 1, card.cardId, static_cast<int>(card.side),
+                              card.right ? (*card.right ? 1 : 0) : noValue, card.ticks, card.ticksAsked});
         if (card.right) {
-            touched.answer(card.cardId, card.side, *card.right, ended);
+            reviews.answer(card.cardId, card.side, *card.right, ended);
             answered.emplace_back(card.cardId, card.side);
         }
     }
+    QSqlError error;
+    if (!insertRows(db, QStringLiteral("INSERT INTO answers VALUES"), answerRows, &error))
+        return fail(error);
 
-    QSqlQuery storeReview(db);
-    storeReview.prepare(QStringLiteral("INSERT OR REPLACE INTO card_reviews VALUES (?, ?, ?, ?, ?, ?)"));
     std::sort(answered.begin(), answered.end());
     answered.erase(std::unique(answered.begin(), answered.end()), answered.end());
+    std::vector<std::vector<qint64>> reviewRows;
+    reviewRows.reserve(answered.size());
     for (const auto &[cardId, side] : answered) {
-        const ReviewState state = touched.state(cardId, side);
-        for (const QVariant &value : {QVariant(cardId), QVariant(static_cast<int>(side)), QVariant(state.box),
-                                      QVariant(state.rights), QVariant(state.misses),
-                                      QVariant(state.lastAnswer.toSecsSinceEpoch())})
-            storeReview.addBindValue(value);
-        if (!storeReview.exec())
-            return fail(storeReview.lastError());
+        const ReviewState state = reviews.state(cardId, side);
+        reviewRows.push_back({cardId, static_cast<int>(side), state.box, state.rights, state.misses,
+                              state.lastAnswer.toSecsSinceEpoch()});
     }
+    if (!insertRows(db, QStringLiteral("INSERT OR REPLACE INTO card_reviews VALUES"), reviewRows, &error))
+        return fail(error);
     if (!db.commit())
         return fail(db.lastError());
     return true;

@@ -120,7 +120,9 @@ private slots:
         QCOMPARE(card5.data(DeckModel::BoxesRole).toList(), (QVariantList{1, 0, 0}));
         QVERIFY(card5.data(DeckModel::DueRole).toBool());
         QVERIFY(!panel->lstDeck->model()->index(6, 0).data(DeckModel::DueRole).toBool());
-        QVERIFY(!card5.data(Qt::DecorationRole).value<QPixmap>().isNull());
+        // The pictures follow within moments of the panel showing.
+        QTRY_VERIFY(!card5.data(Qt::DecorationRole).value<QPixmap>().isNull());
+        QTRY_VERIFY(!panel->lstDeck->model()->index(77, 0).data(Qt::DecorationRole).value<QPixmap>().isNull());
 
         QCOMPARE(panel->lblMissed->text(), QStringLiteral("Card 5: 2 misses\nCard 6: 1 miss"));
         // Card 5 and card 6 are in box 1, card 4 went to box 2 yesterday.
