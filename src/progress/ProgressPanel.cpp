@@ -163,9 +163,11 @@ void ProgressPanel::showCardHistory(const QModelIndex &index)
     if (!index.isValid())
         return;
     const int cardId = deck_->cardIdAt(index.row());
-    QStringList lines;
-    lines << cardStateText(catalogue_.name(cardId), deck_->review(cardId), today());
-    const std::vector<CardHistoryEntry> history = record_.history(cardId, 6);
+    const CardReview *review = deck_->review(cardId);
+    QStringList lines{catalogue_.name(cardId), cardBoxesText(review)};
+    if (const QString due = cardDueText(review, today()); !due.isEmpty())
+        lines << due.left(1).toUpper() + due.mid(1);
+    const std::vector<CardHistoryEntry> history = record_.history(cardId, 5);
     if (history.empty())
         lines << QStringLiteral("Not asked in any test yet.");
     for (const CardHistoryEntry &entry : history)

@@ -60,19 +60,14 @@ QString cardStateText(const QString &name, const CardReview *review, const QDate
 QString historyLine(const CardHistoryEntry &entry)
 {
     const StudiedCard &card = entry.card;
-    QString result;
-    if (!card.right)
-        result = QStringLiteral("looked at");
-    else if (card.side == CardSide::Keywords && card.ticksAsked > 0)
-        result = QStringLiteral("%1 (%2 of %3 keywords)")
-                     .arg(*card.right ? QStringLiteral("right") : QStringLiteral("wrong"))
-                     .arg(card.ticks)
-                     .arg(card.ticksAsked);
-    else
+    QString result = QStringLiteral("looked at");
+    if (card.right) {
         result = *card.right ? QStringLiteral("right") : QStringLiteral("wrong");
-    return QStringLiteral("%1: %2, %3: %4")
-        .arg(QLocale::c().toString(entry.when.date(), QStringLiteral("d MMM")), kindName(entry.kind),
-             sideName(card.side), result);
+        if (card.side == CardSide::Keywords && card.ticksAsked > 0)
+            result += QStringLiteral(" (%1 of %2)").arg(card.ticks).arg(card.ticksAsked);
+    }
+    return QStringLiteral("%1: %2, %3").arg(QLocale::c().toString(entry.when.date(), QStringLiteral("d MMM")),
+                                            sideName(card.side), result);
 }
 
 QString totalsText(const StudyTotals &totals)

@@ -22,7 +22,7 @@ QString cardDueText(const CardReview *review, const QDate &today);
 // What the deck shows for one card: its name, its boxes and when it is due.
 QString cardStateText(const QString &name, const CardReview *review, const QDate &today);
 
-// "14 Mar: Description test, reversed: right".
+// "14 Mar: reversed, right" or "14 Mar: keywords, wrong (4 of 5)".
 QString historyLine(const CardHistoryEntry &entry);
 
 QString totalsText(const StudyTotals &totals);

@@ -145,21 +145,20 @@ private slots:
         QVERIFY(deck->viewport()->rect().contains(deck->visualRect(deck->model()->index(77, 0))));
         QTest::mouseClick(deck->viewport(), Qt::LeftButton, {}, card5.center());
         QCOMPARE(panel->lblCardHistory->text(),
-                 QStringLiteral("Card 5: upright box 1 of 5, reversed new, keywords new; due today\n"
-                                "20 Mar: Description test, upright: wrong\n"
-                                "19 Mar: Description test, upright: wrong"));
+                 QStringLiteral("Card 5\nupright box 1 of 5, reversed new, keywords new\nDue today\n"
+                                "20 Mar: upright, wrong\n"
+                                "19 Mar: upright, wrong"));
 
         deck->setFocus();
         QTest::keyClick(deck, Qt::Key_Right);
         QTest::keyClick(deck, Qt::Key_Right);
         QCOMPARE(deck->currentIndex().row(), 6);
-        QVERIFY(panel->lblCardHistory->text().startsWith(QStringLiteral("Card 7: ")));
-        QVERIFY(panel->lblCardHistory->text().endsWith(
-            QStringLiteral("20 Mar: Keyword test, keywords: right (3 of 3 keywords)")));
+        QVERIFY(panel->lblCardHistory->text().startsWith(QStringLiteral("Card 7\n")));
+        QVERIFY(panel->lblCardHistory->text().endsWith(QStringLiteral("Due tomorrow\n20 Mar: keywords, right (3 of 3)")));
         QTest::keyClick(deck, Qt::Key_Down);
         QTest::keyClick(deck, Qt::Key_Return);
         QCOMPARE(panel->lblCardHistory->text(),
-                 QStringLiteral("Card 20: not studied yet\nNot asked in any test yet."));
+                 QStringLiteral("Card 20\nnot studied yet\nNot asked in any test yet."));
     }
 
     void aTestRecordedWhileTheOpenPanelShowsAtOnce()
