@@ -15,7 +15,7 @@
 #include "shell/ResultPanel.h"
 #include "support/TestEnvironment.h"
 #include "testsetup/TestOptionsPanel.h"
-#include "testsetup/TestStart.h"
+#include "shell/TestStart.h"
 
 #include <QCheckBox>
 #include <QLabel>
