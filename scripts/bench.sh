@@ -32,6 +32,8 @@ done
 INNER
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/starts.sh" > "$work/starts.txt" 2>/dev/null
 QT_QPA_PLATFORM=offscreen "$bench/bench_actions" "$database" 2>/dev/null > "$work/actions.txt"
+load=$(cut -d' ' -f1 /proc/loadavg)
+QT_QPA_PLATFORM=offscreen "$bench/bench_progress" "$database" 2>/dev/null > "$work/progress.txt"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 field() { grep "^$1 " "$work/starts.txt" | sed -n "s/.*$2=\([0-9.]*\).*/\1/p" | median; }
@@ -82,5 +84,23 @@ db_kb=$(( $(stat -c %s "$database") / 1024 ))
   tail -n +2 "$work/actions.txt" | awk -F'\t' '{
       whole = ($1 ~ /^whole/);
       printf "| %s | %.2f ms | %.1f | %s |\n", $1, $2, $3, whole ? "(a whole test, no target)" : ($2 <= 16 ? "yes" : "no") }'
+  echo
+  echo "## Study record"
+  echo
+  echo "Over a generated record of 2,000 tests (about 100,000 answers) in one file, through the record's"
+  echo "own code and the progress panel (offscreen), median of 30 to 50 runs. Processor time is what the"
+  echo "action itself took; the wall clock also counts waiting for the processor, which other programs"
+  echo "shared (load average $load on $(nproc) cores while measuring). Target: within 16 ms; the file under 10 MB."
+  echo "The card pictures of the deck are decoded in short slices while the program is idle after the"
+  echo "first opening, so they never hold up a click."
+  echo
+  echo "| Figure | Median | Processor time | Within 16 ms |"
+  echo "|---|---|---|---|"
+  grep -v -e '^figure' -e '^size' "$work/progress.txt" | awk -F'\t' '{
+      once = ($1 ~ /one run/);
+      printf "| %s | %.2f ms | %.2f ms | %s |\n", $1, $2, $3, once ? "(once a session, no target)" : ($2 <= 16 ? "yes" : "no") }'
+  echo
+  sed -n 's/^size\t\([0-9.]*\) MiB for \([0-9]*\) tests with \([0-9]*\) answers$/\1 \2 \3/p' "$work/progress.txt" |
+    awk '{ printf "The record file holding the %d tests and %d answers is %.2f MiB (target: under 10 MB, %s).\n", $2, $3, $1, ($1 * 1.048576 < 10 ? "met" : "not met") }'
 } > docs/performance.md
 cat docs/performance.md

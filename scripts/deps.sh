@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages Vestral needs to build, run and test, when missing.
 set -euo pipefail
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl1-mesa-dev
+# qt6-charts-dev needs the OpenGL module's CMake files, which Debian packs apart.
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libgl1-mesa-dev
           fonts-dejavu-core xvfb xauth xdotool libxcb1-dev)
 missing=()
 for package in "${packages[@]}"; do

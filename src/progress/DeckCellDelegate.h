@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QStyledItemDelegate>
+
+// Draws one card of the deck grid: its picture, and under it three marks for its upright,
+// reversed and keyword boxes, coloured from red (box 1) to green (box 5), grey while new.
+// A due card carries a gold corner.
+class DeckCellDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    DeckCellDelegate(const QSize &cellSize, QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    static QColor boxColour(int box);
+    static constexpr int markHeight = 4;
+
+private:
+    QSize cellSize_;
+};

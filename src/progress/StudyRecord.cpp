@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StudyRecord.h"
+
+#include "RecordSchema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+#include <atomic>
+#include <limits>
+
+namespace {
+
+std::atomic<int> connectionCounter{0};
+
+// SQLite's primary result codes (the low byte of an extended one).
+// Stands for NULL among the numbers of a row.
+constexpr qint64 noValue = std::numeric_limits<qint64>::min();
+
+enum SqliteCode { Corrupt = 11, NotADatabase = 26, ReadOnly = 8, IoError = 10, Full = 13, CantOpen = 14,
+                  Permission = 3, Busy = 5, Locked = 6 };
+
+int primaryCode(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? code & 0xff : -1;
+}
+
+// A write that failed for a reason outside the file's contents: the folder, the disk, another program.
+bool isOutsideProblem(const QSqlError &error)
+{
+    switch (primaryCode(error)) {
+    case ReadOnly:
+    case IoError:
+    case Full:
+    case CantOpen:
+    case Permission:
+    case Busy:
+    case Locked:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One statement inserts all the rows: written out as numbers, which are all the program's own,
+// they cost one parse instead of one statement (or one bound value) each.
+bool insertRows(const QSqlDatabase &db, const QString &insert, const std::vector<std::vector<qint64>> &rows,
+                QSqlError *error)
+{
+    if (rows.empty())
+        return true;
+    QString statement = insert;
+    statement.reserve(insert.size() + static_cast<qsizetype>(rows.size()) * 40);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        statement += r ? QStringLiteral(",(") : QStringLiteral(" (");
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            if (c)
+                statement += QLatin1Char(',');
+            statement += rows[r][c] == noValue ? QStringLiteral("NULL") : QString::number(rows[r][c]);
+        }
+        statement += QLatin1Char(')');
+    }
+    QSqlQuery query(db);
+    if (query.exec(statement))
+        return true;
+    *error = query.lastError();
+    return false;
+}
+
+bool meansDamage(const QSqlError &error)
+{
+    const int code = primaryCode(error);
+    return code == Corrupt || code == NotADatabase;
+}
+
+} // namespace
+
+StudyRecord::StudyRecord(const QString &path, QObject *parent)
+    : QObject(parent), path_(path), connectionName_(QStringLiteral("vestral-progress-%1").arg(++connectionCounter))
+{
+}
+
+StudyRecord::~StudyRecord()
+{
+    close();
+}
+
+QSqlDatabase StudyRecord::database() const
+{
+    return QSqlDatabase::database(connectionName_, false);
+}
+
+void StudyRecord::close()
+{
+    if (QSqlDatabase::contains(connectionName_)) {
+        {
+            QSqlDatabase db = database();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connectionName_);
+    }
+    open_ = false;
+}
+
+StudyRecord::OpenState StudyRecord::open()
+{
+    close();
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
+        problem_ = QStringLiteral("the folder %1 cannot be made").arg(QFileInfo(path_).absolutePath());
+        return OpenState::Unavailable;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    db.setDatabaseName(path_);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
+    if (!db.open()) {
+        problem_ = db.lastError().text();
+        return OpenState::Unavailable;
+    }
+    const auto failed = [this](const QSqlError &error) {
+        problem_ = error.text();
+        return isOutsideProblem(error) ? OpenState::Unavailable : OpenState::Damaged;
+    };
+
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return failed(query.lastError());
+    const int version = query.value(0).toInt();
+    if (version > RecordSchema::CurrentVersion) {
+        problem_ = QStringLiteral("the record was written by a newer version of the program");
+        return OpenState::Damaged;
+    }
+    if (version == 0) {
+        // A file without a version is ours only while it is still empty.
+        if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
+            return failed(query.lastError());
+        if (query.value(0).toInt() != 0) {
+            problem_ = QStringLiteral("the file is not a study record");
+            return OpenState::Damaged;
+        }
+    }
+    QString error;
+    if (!RecordSchema::migrate(db, version, RecordSchema::CurrentVersion, &error)) {
+        problem_ = error;
+        const QSqlError last = db.lastError().isValid() ? db.lastError() : query.lastError();
+        return isOutsideProblem(last) || error.contains(QStringLiteral("readonly"), Qt::CaseInsensitive)
+                   ? OpenState::Unavailable
+                   : OpenState::Damaged;
+    }
+    if (!RecordSchema::hasCurrentLayout(db)) {
+        problem_ = QStringLiteral("the record's tables are not as this program writes them");
+        return OpenState::Damaged;
+    }
+    // Only a file found to be a record is switched to the write-ahead journal: one kept aside
+    // stays exactly as it was found. WAL with normal syncing keeps the file whole if the
+    // machine stops, without waiting for the disk at every test.
+    query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    open_ = true;
+    problem_.clear();
+    return OpenState::Open;
+}
+
+bool StudyRecord::ensureOpen(RecordOutcome *outcome)
+{
+    if (open_)
+        return true;
+    const OpenState state = open();
+    if (state == OpenState::Open)
+        return true;
+    close();
+    if (state == OpenState::Unavailable)
+        return false;
+    const QString aside = keepAside(QStringLiteral("damaged"));
+    if (aside.isEmpty())
+        return false;
+    if (outcome)
+        outcome->keptAside = aside;
+    if (open() == OpenState::Open)
+        return true;
+    close();
+    return false;
+}
+
+QString StudyRecord::keepAside(const QString &label)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = QStringLiteral("%1.%2-%3").arg(path_, label, stamp);
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = QStringLiteral("%1.%2-%3-%4").arg(path_, label, stamp).arg(n);
+    if (!QFile::rename(path_, target)) {
+        problem_ = QStringLiteral("%1 could not be renamed").arg(QFileInfo(path_).fileName());
+        return QString();
+    }
+    // The journal belongs to the file it was written for and goes with it; a fresh record
+    // must never find it. The shared-memory index is only a cache of the journal.
+    for (const QString &journal : {QStringLiteral("-wal"), QStringLiteral("-journal")})
+        if (QFileInfo::exists(path_ + journal))
+            QFile::rename(path_ + journal, target + journal);
+    QFile::remove(path_ + QStringLiteral("-shm"));
+    return target;
+}
+
+QString StudyRecord::keptAsideText(const QString &keptAside)
+{
+    return keptAside.isEmpty()
+               ? QString()
+               : QStringLiteral("Your study record could not be read. It was kept as %1 and a new record started.")
+                     .arg(QFileInfo(keptAside).fileName());
+}
+
+RecordOutcome StudyRecord::failure(const QString &what, const QString &keptAside)
+{
+    RecordOutcome outcome;
+    outcome.status = RecordOutcome::Status::Failed;
+    outcome.keptAside = keptAside;
+    problem_ = what;
+    if (!failureTold_ || !keptAside.isEmpty()) {
+        outcome.message = QStringLiteral("Your progress could not be saved (%1). %2").arg(what, keptAsideText(keptAside)).trimmed();
+        failureTold_ = true;
+    }
+    return outcome;
+}
+
+RecordOutcome StudyRecord::record(const FinishedTest &test)
+{
+    RecordOutcome outcome;
+    if (!ensureOpen(&outcome))
+        return failure(problem_, outcome.keptAside);
+    bool damaged = false;
+    if (!writeTest(test, &damaged)) {
+        if (!damaged)
+            return failure(problem_, outcome.keptAside);
+        close();
+        outcome.keptAside = keepAside(QStringLiteral("damaged"));
+        if (outcome.keptAside.isEmpty() || open() != OpenState::Open || !writeTest(test, &damaged))
+            return failure(problem_, outcome.keptAside);
+    }
+    failureTold_ = false;
+    outcome.message = keptAsideText(outcome.keptAside);
+    emit changed();
+    return outcome;
+}
+
+bool StudyRecord::writeTest(const FinishedTest &test, bool *damaged)
+{
+    QSqlDatabase db = database();
+    const auto fail = [&](const QSqlError &error) {
+        problem_ = error.text();
+        *damaged = meansDamage(error);
+        db.rollback();
+        return false;
+    };
+    if (!db.transaction())
+        return fail(db.lastError());
+
+    const QDateTime ended = test.ended.isValid() ? test.ended : QDateTime::currentDateTime();
+    const QDateTime started = test.started.isValid() ? test.started : ended;
+    QSqlQuery insertTest(db);
+    insertTest.prepare(QStringLiteral("INSERT INTO tests (started, ended, day, kind, level, meaning, groups,"
+                                      " questions, score, right_count, asked_count)"
+                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const QVariant &value :
+         {QVariant(started.toSecsSinceEpoch()), QVariant(ended.toSecsSinceEpoch()),
+          QVariant(ended.toLocalTime().date().toJulianDay()), QVariant(static_cast<int>(test.kind)),
+          QVariant(test.level), QVariant(static_cast<int>(test.meaning)), QVariant(test.groups),
+          QVariant(test.questionCount), QVariant(test.score.isNull() ? QStringLiteral("") : test.score),
+          QVariant(test.rightCount), QVariant(test.askedCount)})
+        insertTest.addBindValue(value);
+    if (!insertTest.exec())
+        return fail(insertTest.lastError());
+    const qint64 testId = insertTest.lastInsertId().toLongLong();
+
+    ReviewBook reviews;
+    for (const CardReview &card : readReviews())
+        for (const CardSide side : AllSides)
+            reviews.set(card.cardId, side, card.side(side));
+    std::vector<std::pair<int, CardSide>> answered;
+    std::vector<std::vector<qint64>> answerRows;
+    answerRows.reserve(test.cards.size());
+    for (std::size_t position = 0; position < test.cards.size(); ++position) {
+        const StudiedCard &card = test.cards[position];
+        answerRows.push_back({testId, static_cast<qint64>(position) + 1, card.cardId, static_cast<int>(card.side),
+                              card.right ? (*card.right ? 1 : 0) : noValue, card.ticks, card.ticksAsked});
+        if (card.right) {
+            reviews.answer(card.cardId, card.side, *card.right, ended);
+            answered.emplace_back(card.cardId, card.side);
+        }
+    }
+    QSqlError error;
+    if (!insertRows(db, QStringLiteral("INSERT INTO answers VALUES"), answerRows, &error))
+        return fail(error);
+
+    std::sort(answered.begin(), answered.end());
+    answered.erase(std::unique(answered.begin(), answered.end()), answered.end());
+    std::vector<std::vector<qint64>> reviewRows;
+    reviewRows.reserve(answered.size());
+    for (const auto &[cardId, side] : answered) {
+        const ReviewState state = reviews.state(cardId, side);
+        reviewRows.push_back({cardId, static_cast<int>(side), state.box, state.rights, state.misses,
+                              state.lastAnswer.toSecsSinceEpoch()});
+    }
+    if (!insertRows(db, QStringLiteral("INSERT OR REPLACE INTO card_reviews VALUES"), reviewRows, &error))
+        return fail(error);
+    if (!db.commit())
+        return fail(db.lastError());
+    return true;
+}
+
+std::vector<CardReview> StudyRecord::readReviews()
+{
+    ReviewBook book;
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (query.exec(QStringLiteral("SELECT card_id, side, box, rights, misses, last_answer FROM card_reviews")))
+        while (query.next()) {
+            const int side = query.value(1).toInt();
+            if (side < 0 || side >= SideCount)
+                continue;
+            ReviewState state;
+            state.box = std::clamp(query.value(2).toInt(), 1, TopBox);
+            state.rights = query.value(3).toInt();
+            state.misses = query.value(4).toInt();
+            state.lastAnswer = QDateTime::fromSecsSinceEpoch(query.value(5).toLongLong(), Qt::UTC);
+            book.set(query.value(0).toInt(), static_cast<CardSide>(side), state);
+        }
+    return book.cards();
+}
+
+RecordOutcome StudyRecord::reset()
+{
+    close();
+    RecordOutcome outcome;
+    if (QFileInfo::exists(path_)) {
+        outcome.keptAside = keepAside(QStringLiteral("before-reset"));
+        if (outcome.keptAside.isEmpty())
+            return failure(problem_);
+    }
+    if (open() != OpenState::Open) {
+        close();
+        return failure(problem_, QString());
+    }
+    emit changed();
+    return outcome;
+}

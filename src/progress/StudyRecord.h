@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ProgressSummary.h"
+#include "StudyTypes.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QSqlDatabase;
+
+// What came of writing to the record. A write never throws and never waits on the
+// learner: a failure is reported here, and the caller shows `message` when it is not empty.
+// A failure that lasts (a folder that stays unwritable) is told once, not after every test.
+struct RecordOutcome
+{
+    enum class Status { Written, Failed };
+    Status status = Status::Written;
+    QString keptAside; // where an unreadable record was put before a fresh one was started
+    QString message;
+
+    bool ok() const { return status == Status::Written; }
+};
+
+// The learner's study record: one SQLite file (WAL journal) holding every finished test
+// with its questions, and each card side's place in the spaced review.
+//
+// The program keeps one for the whole session. Use:
+//   - record() when a report has been written (see FinishedTests.h for building the value);
+//   - summary() and history() for the progress panel, practice() for "Practise Due Cards";
+//   - exportCsv() and reset() for the menu items of the same names.
+// A file that is not a record (damaged, or of a layout this program does not know) is kept
+// under a new name beside it (progress.sqlite.damaged-YYYYMMDD-HHMMSS) and a fresh record
+// started; nothing is ever deleted.
+class StudyRecord : public QObject
+{
+    Q_OBJECT
+public:
+    explicit StudyRecord(const QString &path, QObject *parent = nullptr);
+    ~StudyRecord() override;
+
+    QString path() const { return path_; }
+
+    // Writes the test in one transaction.
+    RecordOutcome record(const FinishedTest &test);
+
+    // Everything the progress panel shows, as of the day given. Empty when the record
+    // cannot be read; `problem()` then says why.
+    ProgressSummary summary(const QDate &today);
+    PracticeSelection practice(const QDate &today);
+    // The card's answers, newest first, at most `limit`.
+    std::vector<CardHistoryEntry> history(int cardId, int limit = 12);
+
+    // One line per question (and per card looked at), with a header line. The names come
+    // from the card database; a card without one is written with an empty name.
+    RecordOutcome exportCsv(const QString &targetPath, const std::function<QString(int cardId)> &cardName);
+
+    // Puts the record aside under a new name (progress.sqlite.before-reset-YYYYMMDD-HHMMSS)
+    // and starts an empty one.
+    RecordOutcome reset();
+
+    // Why the record could not be read or written the last time, or empty.
+    QString problem() const { return problem_; }
+
+signals:
+    // A test was recorded or the record was reset.
+    void changed();
+
+private:
+    enum class OpenState { Open, Unavailable, Damaged };
+    OpenState open();
+    bool ensureOpen(RecordOutcome *outcome);
+    QString keepAside(const QString &label);
+    void close();
+    QSqlDatabase database() const;
+    bool writeTest(const FinishedTest &test, bool *damaged);
+    RecordOutcome failure(const QString &what, const QString &keptAside = QString());
+    static QString keptAsideText(const QString &keptAside);
+    std::vector<CardReview> readReviews();
+
+    QString path_;
+    QString connectionName_;
+    bool open_ = false;
+    QString problem_;
+    bool failureTold_ = false;
+};

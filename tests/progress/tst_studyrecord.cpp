@@ -1,0 +1,385 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RecordFixture.h"
+#include "progress/RecordSchema.h"
+#include "progress/StudyRecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using RecordFixture::descriptionTest;
+
+namespace {
+
+const QDate today(2026, 3, 20);
+
+QDateTime on(const QDate &day, int hour = 10)
+{
+    return QDateTime(day, QTime(hour, 0));
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A plain SQLite connection of the test's own, for files made or inspected behind the record's back.
+class RawDatabase
+{
+public:
+    explicit RawDatabase(const QString &path) : name_(QStringLiteral("raw-%1").arg(++count_))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~RawDatabase()
+    {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
+    QVariant value(const QString &statement) const
+    {
+        QSqlQuery query(db());
+        return query.exec(statement) && query.next() ? query.value(0) : QVariant();
+    }
+    bool exec(const QString &statement) const
+    {
+        QSqlQuery query(db());
+        return query.exec(statement);
+    }
+
+private:
+    QString name_;
+    static inline int count_ = 0;
+};
+
+QStringList filesIn(const QTemporaryDir &folder)
+{
+    return QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class StudyRecordTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aRecordedTestIsReadBack()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("data/progress.sqlite"));
+        StudyRecord record(path);
+        QSignalSpy changed(&record, &StudyRecord::changed);
+
+        QVERIFY(record.record(descriptionTest(on(today.addDays(-1)), {{23, true}, {24, false}, {25, true}})).ok());
+        FinishedTest keywords = descriptionTest(on(today), {{23, false}, {30, true}});
+        keywords.kind = StudyKind::KeywordTest;
+        keywords.cards[0] = {23, CardSide::Keywords, false, 2, 3};
+        keywords.cards[1] = {30, CardSide::Keywords, true, 3, 3};
+        keywords.rightCount = 5;
+        keywords.askedCount = 6;
+        const RecordOutcome outcome = record.record(keywords);
+        QVERIFY(outcome.ok());
+        QVERIFY(outcome.message.isEmpty());
+        QCOMPARE(changed.count(), 2);
+
+        const ProgressSummary summary = record.summary(today);
+        QCOMPARE(summary.totals.tests, 2);
+        QCOMPARE(summary.totals.flashCardRuns, 0);
+        QCOMPARE(summary.totals.questionsAnswered, 5);
+        QCOMPARE(summary.totals.daysStudied, 2);
+        QCOMPARE(summary.totals.streakDays, 2);
+        QVERIFY(summary.notice.isEmpty());
+
+        QCOMPARE(summary.scores.size(), std::size_t(2));
+        QCOMPARE(summary.scores[0].day, today.addDays(-1));
+        QCOMPARE(summary.scores[0].kind, StudyKind::DescriptionTest);
+        QCOMPARE(qRound(summary.scores[0].percent), 67);
+        QCOMPARE(summary.scores[1].kind, StudyKind::KeywordTest);
+        QCOMPARE(qRound(summary.scores[1].percent), 83);
+
+        const CardReview *card23 = summary.review(23);
+        QVERIFY(card23);
+        QCOMPARE(card23->side(CardSide::Upright).box, 2);
+        QCOMPARE(card23->side(CardSide::Keywords).box, 1);
+        QVERIFY(card23->side(CardSide::Reversed).isNew());
+        QVERIFY(!summary.review(26));
+        // Due: 23 (keywords in box 1) and 24 (upright in box 1), then 25 (box 2 since yesterday);
+        // 30 went to box 2 today and waits until tomorrow.
+        QCOMPARE(summary.practice.cardIds, (std::vector<int>{23, 24, 25}));
+        QCOMPARE(record.practice(today).cardIds, summary.practice.cardIds);
+        QCOMPARE(summary.mostMissed.size(), std::size_t(2));
+
+        const std::vector<CardHistoryEntry> history = record.history(23);
+        QCOMPARE(history.size(), std::size_t(2));
+        QCOMPARE(history[0].kind, StudyKind::KeywordTest);
+        QCOMPARE(history[0].card, (StudiedCard{23, CardSide::Keywords, false, 2, 3}));
+        QCOMPARE(history[0].when, on(today));
+        QCOMPARE(history[1].card, (StudiedCard{23, CardSide::Upright, true, 0, 0}));
+    }
+
+    void theFileKeepsItsJournalAndVersion()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+        {
+            StudyRecord record(path);
+            QVERIFY(record.record(descriptionTest(on(today), {{1, true}})).ok());
+            RawDatabase raw(path);
+            QCOMPARE(raw.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+            QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), RecordSchema::CurrentVersion);
+        }
+        // A second session finds the first one's test.
+        StudyRecord again(path);
+        QCOMPARE(again.summary(today).totals.tests, 1);
+    }
+
+    void aFlashCardRunCountsAsStudyButNotAsAnswers()
+    {
+        QTemporaryDir folder;
+        StudyRecord record(folder.filePath(QStringLiteral("progress.sqlite")));
+        FinishedTest run;
+        run.kind = StudyKind::FlashCardRun;
+        run.ended = on(today);
+        run.questionCount = 2;
+        run.cards = {{1, CardSide::Upright, std::nullopt, 0, 0}, {2, CardSide::Upright, std::nullopt, 0, 0}};
+        QVERIFY(record.record(run).ok());
+
+        const ProgressSummary summary = record.summary(today);
+        QCOMPARE(summary.totals.flashCardRuns, 1);
+        QCOMPARE(summary.totals.tests, 0);
+        QCOMPARE(summary.totals.questionsAnswered, 0);
+        QCOMPARE(summary.totals.daysStudied, 1);
+        QVERIFY(summary.scores.empty());
+        QVERIFY(summary.reviews.empty());
+        QVERIFY(!summary.isEmpty());
+        const std::vector<CardHistoryEntry> history = record.history(2);
+        QCOMPARE(history.size(), std::size_t(1));
+        QVERIFY(!history[0].card.right);
+    }
+
+    void aDamagedRecordIsKeptAsideAndAFreshOneStarted_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("not a database") << "text";
+        QTest::newRow("another program's database") << "foreign";
+        QTest::newRow("written by a newer version") << "newer";
+        QTest::newRow("its tables gone") << "tables";
+    }
+
+    void aDamagedRecordIsKeptAsideAndAFreshOneStarted()
+    {
+        QFETCH(QString, damage);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+        if (damage == QLatin1String("text")) {
+            writeFile(path, QByteArray("These are my notes, not a database.\n").repeated(200));
+        } else {
+            RawDatabase raw(path);
+            if (damage == QLatin1String("foreign"))
+                QVERIFY(raw.exec(QStringLiteral("CREATE TABLE notes (text TEXT)")));
+            else if (damage == QLatin1String("newer"))
+                QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = 99")));
+            else
+                QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(RecordSchema::CurrentVersion)));
+        }
+        const QByteArray before = contents(path);
+
+        StudyRecord record(path);
+        RecordOutcome outcome;
+        outcome = record.record(descriptionTest(on(today), {{5, false}}));
+        QVERIFY2(outcome.ok(), qPrintable(record.problem()));
+        QVERIFY(QRegularExpression(QStringLiteral("^progress\\.sqlite\\.damaged-\\d{8}-\\d{6}$"))
+                    .match(QFileInfo(outcome.keptAside).fileName())
+                    .hasMatch());
+        QCOMPARE(QFileInfo(outcome.keptAside).absolutePath(), QFileInfo(path).absolutePath());
+        QCOMPARE(contents(outcome.keptAside), before);
+        QVERIFY(outcome.message.contains(QFileInfo(outcome.keptAside).fileName()));
+        QCOMPARE(record.summary(today).totals.tests, 1);
+        QCOMPARE(record.practice(today).cardIds, std::vector<int>{5});
+    }
+
+    void aDamagedRecordFoundWhenOpeningThePanelIsToldThere()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+        writeFile(path, QByteArray(4096, '\x7f'));
+        StudyRecord record(path);
+        const ProgressSummary summary = record.summary(today);
+        QVERIFY(summary.isEmpty());
+        QVERIFY(summary.notice.contains(QStringLiteral("progress.sqlite.damaged-")));
+        QCOMPARE(filesIn(folder).filter(QStringLiteral(".damaged-")).size(), 1);
+        // The fresh record works, and the notice is not repeated.
+        QVERIFY(record.record(descriptionTest(on(today), {{5, true}})).ok());
+        QVERIFY(record.summary(today).notice.isEmpty());
+    }
+
+    void anUnwritableFolderFailsQuietlyAndIsToldOnce()
+    {
+        QTemporaryDir folder;
+        // A file where the record's folder should be: nothing can be made there, not even by root.
+        writeFile(folder.filePath(QStringLiteral("data")), "in the way");
+        StudyRecord record(folder.filePath(QStringLiteral("data/progress.sqlite")));
+        QSignalSpy changed(&record, &StudyRecord::changed);
+
+        const RecordOutcome first = record.record(descriptionTest(on(today), {{1, true}}));
+        QVERIFY(!first.ok());
+        QVERIFY(!first.message.isEmpty());
+        QVERIFY(!record.problem().isEmpty());
+        const RecordOutcome second = record.record(descriptionTest(on(today), {{2, true}}));
+        QVERIFY(!second.ok());
+        QVERIFY(second.message.isEmpty());
+        QCOMPARE(changed.count(), 0);
+
+        const ProgressSummary summary = record.summary(today);
+        QVERIFY(summary.isEmpty());
+        QVERIFY(!summary.notice.isEmpty());
+        QVERIFY(record.history(1).empty());
+        QCOMPARE(filesIn(folder), QStringList{QStringLiteral("data")});
+        QCOMPARE(contents(folder.filePath(QStringLiteral("data"))), QByteArray("in the way"));
+    }
+
+    void aWriteThatFailsHalfwayLeavesNoHalfTest()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+        StudyRecord record(path);
+        QVERIFY(record.record(descriptionTest(on(today), {{1, true}})).ok());
+        {
+            // The test and its answers go in before the review rows, which now have nowhere to go.
+            RawDatabase raw(path);
+            QVERIFY(raw.exec(QStringLiteral("DROP TABLE card_reviews")));
+        }
+        const RecordOutcome outcome = record.record(descriptionTest(on(today), {{2, true}, {3, false}}));
+        QVERIFY(!outcome.ok());
+        QVERIFY(!outcome.message.isEmpty());
+        RawDatabase raw(path);
+        QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM tests")).toInt(), 1);
+        QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM answers")).toInt(), 1);
+    }
+
+    void aFirstVersionRecordIsBroughtUpToDate()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+        {
+            RawDatabase raw(path);
+            QSqlDatabase db = raw.db();
+            QVERIFY(RecordSchema::migrate(db, 0, 1));
+            QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+            // Two tests a week apart: card 7 right twice, then wrong; card 8 right once, in the older test.
+            const qint64 older = on(today.addDays(-8)).toSecsSinceEpoch();
+            const qint64 newer = on(today.addDays(-1)).toSecsSinceEpoch();
+            for (const QString &statement :
+                 {QStringLiteral("INSERT INTO tests VALUES (1, %1, %1, 0, 1, 0, 0, 2, 3, '2 out of 3', 2, 3)").arg(older),
+                  QStringLiteral("INSERT INTO tests VALUES (2, %1, %1, 0, 0, 2, 0, 1, 1, '2/3 choice(s)', 2, 3)").arg(newer),
+                  QStringLiteral("INSERT INTO answers VALUES (1, 1, 7, 0, 1, 0, 0)"),
+                  QStringLiteral("INSERT INTO answers VALUES (1, 2, 8, 0, 1, 0, 0)"),
+                  QStringLiteral("INSERT INTO answers VALUES (1, 3, 7, 0, 1, 0, 0)"),
+                  QStringLiteral("INSERT INTO answers VALUES (2, 1, 7, 0, 0, 2, 3)")})
+                QVERIFY2(raw.exec(statement), qPrintable(statement));
+        }
+
+        StudyRecord record(path);
+        const ProgressSummary summary = record.summary(today);
+        QVERIFY(summary.notice.isEmpty());
+        QCOMPARE(summary.totals.tests, 2);
+        QCOMPARE(summary.review(7)->side(CardSide::Upright).box, 1);
+        QCOMPARE(summary.review(7)->side(CardSide::Upright).rights, 2);
+        QCOMPARE(summary.review(7)->side(CardSide::Upright).misses, 1);
+        QCOMPARE(summary.review(8)->side(CardSide::Upright).box, 2);
+        QCOMPARE(summary.practice.cardIds, (std::vector<int>{7, 8}));
+        QCOMPARE(record.history(7).size(), std::size_t(3));
+
+        QVERIFY(record.record(descriptionTest(on(today), {{7, true}})).ok());
+        QCOMPARE(record.summary(today).review(7)->side(CardSide::Upright).box, 2);
+        QCOMPARE(filesIn(folder).filter(QStringLiteral("damaged")), QStringList());
+        RawDatabase raw(path);
+        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), RecordSchema::CurrentVersion);
+    }
+
+    void resetKeepsTheOldRecordAside()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+        StudyRecord record(path);
+        QVERIFY(record.record(descriptionTest(on(today), {{1, false}, {2, true}})).ok());
+        QSignalSpy changed(&record, &StudyRecord::changed);
+
+        const RecordOutcome outcome = record.reset();
+        QVERIFY(outcome.ok());
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(QFileInfo(outcome.keptAside).fileName().startsWith(QStringLiteral("progress.sqlite.before-reset-")));
+        QVERIFY(record.summary(today).isEmpty());
+        QVERIFY(record.history(1).empty());
+
+        StudyRecord old(outcome.keptAside);
+        QCOMPARE(old.summary(today).totals.tests, 1);
+        QCOMPARE(old.history(1).size(), std::size_t(1));
+    }
+
+    void exportWritesOneLinePerQuestion()
+    {
+        QTemporaryDir folder;
+        StudyRecord record(folder.filePath(QStringLiteral("progress.sqlite")));
+        FinishedTest test = descriptionTest(on(today), {{1, true}, {2, false}}, CardSide::Reversed);
+        test.groups = groupBit(0) | groupBit(4);
+        QVERIFY(record.record(test).ok());
+        FinishedTest keywords = descriptionTest(on(today, 11), {{3, true}});
+        keywords.kind = StudyKind::KeywordTest;
+        keywords.level = 2;
+        keywords.cards[0] = {3, CardSide::Keywords, false, 6, 7};
+        keywords.score = QStringLiteral("6/7 choice(s) from 1 questions were correct");
+        QVERIFY(record.record(keywords).ok());
+
+        const QString target = folder.filePath(QStringLiteral("my progress.csv"));
+        const auto names = [](int id) {
+            return id == 2 ? QStringLiteral("Queen of \"Cups\", crowned") : QStringLiteral("Card %1").arg(id);
+        };
+        QVERIFY(record.exportCsv(target, names).ok());
+
+        const QStringList lines = QString::fromUtf8(contents(target)).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 5); // header, three questions, and the empty text after the last line end
+        QCOMPARE(lines[0], QStringLiteral("test,started,ended,kind,level,meanings,groups,score,question,card id,card,"
+                                          "side,result,keywords ticked,keywords to find"));
+        const QString ended = on(today).toString(Qt::ISODate);
+        QCOMPARE(lines[2], QStringLiteral("1,%1,%2,Description test,Intermediate,upright,\"Major Arcana, Swords\","
+                                          "1 out of 2 questions correct,2,2,\"Queen of \"\"Cups\"\", crowned\","
+                                          "reversed,wrong,,")
+                               .arg(on(today).addSecs(-300).toString(Qt::ISODate), ended));
+        QVERIFY2(lines[3].endsWith(QStringLiteral(",Keyword test,Advanced,upright,Cups,6/7 choice(s) from 1 questions "
+                                                  "were correct,1,3,Card 3,keywords,wrong,6,7")),
+                 qPrintable(lines[3]));
+        QVERIFY(lines[4].isEmpty());
+    }
+
+    void exportToAnUnwritablePlaceFailsWithAMessage()
+    {
+        QTemporaryDir folder;
+        StudyRecord record(folder.filePath(QStringLiteral("progress.sqlite")));
+        QVERIFY(record.record(descriptionTest(on(today), {{1, true}})).ok());
+        writeFile(folder.filePath(QStringLiteral("in the way")), "x");
+        const RecordOutcome outcome = record.exportCsv(folder.filePath(QStringLiteral("in the way/out.csv")), {});
+        QVERIFY(!outcome.ok());
+        QVERIFY(outcome.message.contains(QStringLiteral("out.csv")));
+    }
+};
+
+QTEST_GUILESS_MAIN(StudyRecordTest)
+#include "tst_studyrecord.moc"
