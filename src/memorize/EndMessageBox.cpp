@@ -1,6 +1,6 @@
 #include "EndMessageBox.h"
 
-#include "common/ClickableLabel.h"
+#include "common/PressableLabel.h"
 #include "common/Theme.h"
 #include "common/Twips.h"
 
@@ -12,7 +12,7 @@ EndMessageBox::EndMessageBox(const QString &objectName, QWidget *parent) : QWidg
     setObjectName(objectName);
     setCursor(Qt::PointingHandCursor);
 
-    lblMsg = new ClickableLabel(QStringLiteral("Memorize Cards over. Please click here to take test."), this);
+    lblMsg = new PressableLabel(QStringLiteral("Memorize Cards over. Please click here to take test."), this);
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
     lblMsg->setGeometry(twRect(105, 120, 3495, 495));
     lblMsg->setWordWrap(true);

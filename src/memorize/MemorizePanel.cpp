@@ -6,7 +6,9 @@
 #include "carddata/CardPictureBox.h"
 #include "carddata/CardPictures.h"
 #include "common/Controls.h"
-#include "common/ClickableLabel.h"
+#include "common/EnterKey.h"
+#include "common/FrontStack.h"
+#include "common/PressableLabel.h"
 #include "common/Theme.h"
 #include "common/Twips.h"
 #include "shell/MainWindow.h"
@@ -73,6 +75,16 @@ MemorizePanel::MemorizePanel(Vestral &app, MainWindow &window, QWidget *parent)
     picMsg->hide();
     lblMsg = picMsg->lblMsg;
     connect(lblMsg, &ClickableLabel::clicked, this, [this] { lblMsg_Click(); });
+
+    pressOnEnter(this, {cmdNext});
+}
+
+QWidget *MemorizePanel::firstControl() const
+{
+    for (QWidget *control : {static_cast<QWidget *>(cmdNext), static_cast<QWidget *>(lblMsg)})
+        if (userCanReach(control))
+            return control;
+    return Panel::firstControl();
 }
 
 void MemorizePanel::Memorize_Cards()
@@ -92,6 +104,9 @@ void MemorizePanel::Memorize_Cards()
             showScreenAt(sequence, *first);
     }
     app_.cards().releaseCards();
+    // A new run starts from Next, which may have been disabled when the panel came forward.
+    if (isVisibleTo(window()))
+        cmdNext->setFocus(Qt::OtherFocusReason);
 }
 
 void MemorizePanel::cmdNext_Click()
@@ -105,6 +120,7 @@ void MemorizePanel::cmdNext_Click()
     if (!screen) {
         cmdNext->setEnabled(false);
         picMsg->show();
+        lblMsg->setFocus(Qt::OtherFocusReason);
         return;
     }
     showScreenAt(sequence, *screen);

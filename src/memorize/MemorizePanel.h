@@ -5,7 +5,7 @@
 #include "common/Panel.h"
 
 class CardPictureBox;
-class ClickableLabel;
+class PressableLabel;
 class EndMessageBox;
 class MainWindow;
 class QLabel;
@@ -27,6 +27,9 @@ public:
     void cmdBack_Click();
     void lblMsg_Click();
 
+    // Next while the run goes on; the closing message at its end.
+    QWidget *firstControl() const override;
+
     QLabel *Label8 = nullptr;
     QLabel *lblCardName = nullptr;
     QLabel *lblDesc = nullptr;
@@ -35,7 +38,7 @@ public:
     QPushButton *cmdBack = nullptr;
     QPushButton *cmdNext = nullptr;
     EndMessageBox *picMsg = nullptr;
-    ClickableLabel *lblMsg = nullptr;
+    PressableLabel *lblMsg = nullptr;
 
 private:
     // Fills the four screen controls for the card; a read that fails leaves its control as it was.

@@ -7,6 +7,8 @@
 #include "ResultPanel.h"
 #include "Vestral.h"
 #include "WindowPlacement.h"
+#include "common/EnterKey.h"
+#include "common/FrontStack.h"
 #include "common/Twips.h"
 #include "goals/GoalPanel.h"
 #include "keywordtest/KeywordPanel.h"
@@ -32,6 +34,8 @@ MainWindow::MainWindow(Vestral &app) : app_(app)
     client->setObjectName(QStringLiteral("frmNextToMainClient"));
     client->setFixedSize(tw(11505), tw(6135));
     setCentralWidget(client);
+    // Enter presses the focused button, as Space does.
+    pressOnEnter(client, {});
 
     buildToolbar(client);
     buildPanels(client);
@@ -53,7 +57,6 @@ void MainWindow::buildToolbar(QWidget *client)
 
 void MainWindow::buildPanels(QWidget *client)
 {
-    panelHost_ = client;
     picSettings = new SettingsPanel(app_, *this, client);
     picMemorize = new MemorizePanel(app_, *this, client);
     picTestOptions = new TestOptionsPanel(app_, *this, client);
@@ -61,10 +64,13 @@ void MainWindow::buildPanels(QWidget *client)
     picResult = new ResultPanel(client);
     picGoal = new GoalPanel(app_, client);
     picAbout = new AboutPanel(client);
+    panels_ = new FrontStack(this);
     for (Panel *panel : std::initializer_list<Panel *>{picSettings, picMemorize, picTestOptions, picKeywords,
-                                                       picResult, picGoal, picAbout})
+                                                       picResult, picGoal, picAbout}) {
         panel->setGeometry(twRect(3015, 0, 8500, 6150));
-    connect(picAbout, &AboutPanel::okClicked, this, [this] { picAbout->sendToBack(); });
+        panels_->add(panel);
+    }
+    connect(picAbout, &AboutPanel::okClicked, this, [this] { panels_->sendToBack(picAbout); });
 }
 
 void MainWindow::buildMenus()
@@ -158,17 +164,12 @@ void MainWindow::mnuAbout_Click()
 
 void MainWindow::showPanel(Panel *panel)
 {
-    if (panel)
-        panel->bringToFront();
+    panels_->bringToFront(panel);
 }
 
 Panel *MainWindow::frontPanel() const
 {
-    const QObjectList &children = panelHost_->children();
-    for (auto it = children.crbegin(); it != children.crend(); ++it)
-        if (auto *panel = qobject_cast<Panel *>(*it))
-            return panel;
-    return nullptr;
+    return qobject_cast<Panel *>(panels_->front());
 }
 
 void MainWindow::showEvent(QShowEvent *event)

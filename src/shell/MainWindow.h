@@ -4,6 +4,7 @@
 #include <array>
 
 class QAction;
+class FrontStack;
 class QPushButton;
 class Panel;
 class Vestral;
@@ -61,6 +62,6 @@ private:
     void buildPanels(QWidget *client);
 
     Vestral &app_;
-    QWidget *panelHost_ = nullptr;
+    FrontStack *panels_ = nullptr;
     bool centred_ = false;
 };

@@ -5,6 +5,7 @@
 #include "TestStart.h"
 #include "common/Controls.h"
 #include "common/ClickableLabel.h"
+#include "common/FrontStack.h"
 #include "common/MessageService.h"
 #include "common/Theme.h"
 #include "shell/Vestral.h"
@@ -40,7 +41,7 @@ void TestOptionsPanel::showPage(int page)
 {
     Panel *pages[] = {picTestOptions1, picTestOptions2, picTestOptions3};
     if (page >= 1 && page <= 3)
-        pages[page - 1]->bringToFront();
+        pages_->bringToFront(pages[page - 1]);
 }
 
 void TestOptionsPanel::Test_Options()

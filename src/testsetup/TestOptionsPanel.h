@@ -11,6 +11,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class ClickableLabel;
+class FrontStack;
 class MainWindow;
 class Vestral;
 
@@ -102,4 +103,5 @@ private:
     void paintTypeLabels(bool descriptionActive);
 
     Vestral &app_;
+    FrontStack *pages_ = nullptr;
 };
