@@ -89,6 +89,8 @@ GoalPanel::GoalControls GoalPanel::buildGoal(const GoalNames &names, int left)
         "QPlainTextEdit:disabled { color: rgb(88,82,96); background-color: rgb(244,242,247); }"));
     controls.box->setAccessibleName(QStringLiteral("Goal ") + number);
     controls.box->setEnabled(false);
+    // Tab leaves the goal for the next control, so the keyboard is never caught in the box.
+    controls.box->setTabChangesFocus(true);
     ClipboardGuard::install(controls.box);
 
     controls.save = new QPushButton(QStringLiteral("&Save"), picture);

@@ -132,6 +132,8 @@ void TestOptionsPanel::cmdTestNext1_Click()
         chkMeaning1->setEnabled(false);
         setMeaningOptionsEnabled(false);
     }
+    // The page came forward before its controls were set up for the type; its first usable one may differ now.
+    focusFirstControl(picTestOptions2);
 }
 
 void TestOptionsPanel::cmdTestNext2_Click()
