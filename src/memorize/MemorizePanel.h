@@ -5,7 +5,7 @@
 #include "common/Panel.h"
 
 class CardPictureBox;
-class PressableLabel;
+class ClickableLabel;
 class EndMessageBox;
 class MainWindow;
 class QLabel;
@@ -38,7 +38,7 @@ public:
     QPushButton *cmdBack = nullptr;
     QPushButton *cmdNext = nullptr;
     EndMessageBox *picMsg = nullptr;
-    PressableLabel *lblMsg = nullptr;
+    ClickableLabel *lblMsg = nullptr;
 
 private:
     // Fills the four screen controls for the card; a read that fails leaves its control as it was.
