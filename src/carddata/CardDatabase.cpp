@@ -6,6 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+void CardData::openConnection()
+{
+    OpenConnection(cnCards, databasePath);
+}
+
 void CardData::releaseCards()
 {
     if (rsCards)

@@ -7,14 +7,15 @@ class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class Vestral;
+class MessageService;
 
 // The panel with the user's two goals, each written in its own box and saved to its own file.
 class GoalPanel : public Panel
 {
     Q_OBJECT
 public:
-    GoalPanel(Vestral &app, QWidget *parent);
+    // The goal files live in goalFolder.
+    GoalPanel(const QString &goalFolder, MessageService &messages, QWidget *parent);
 
     // Reads both goal files into their boxes; a missing file is created empty.
     void loadGoals();
@@ -65,5 +66,6 @@ private:
     void saveGoal(int goal, const QPlainTextEdit *box);
     void loadGoal(int goal, QPlainTextEdit *box);
 
-    Vestral &app_;
+    QString goalFolder_;
+    MessageService &messages_;
 };

@@ -1,16 +1,17 @@
 #include "MemorizeDeck.h"
 
+#include "carddata/CardDatabase.h"
 #include "common/CardList.h"
 #include "settings/StoredSections.h"
-#include "shell/Vestral.h"
+#include "settings/SettingsStore.h"
 
 #include <limits>
 
 namespace {
 
-std::optional<int> storedChoice(Vestral &app, const char *key)
+std::optional<int> storedChoice(const SettingsStore &settings, const char *key)
 {
-    return storedNumber(app.settings().Get(Sections::Memorize, key));
+    return storedNumber(settings.Get(Sections::Memorize, key));
 }
 
 // Collects groups into the shared card list. The card table is read once, on the first
@@ -19,11 +20,11 @@ std::optional<int> storedChoice(Vestral &app, const char *key)
 class DeckCollector
 {
 public:
-    explicit DeckCollector(Vestral &app) : app_(app) {}
+    DeckCollector(CardData &cards, CardList &list) : cards_(cards), list_(list) {}
     ~DeckCollector()
     {
         if (tableRead_)
-            app_.cards().releaseCards();
+            cards_.releaseCards();
     }
     DeckCollector(const DeckCollector &) = delete;
     DeckCollector &operator=(const DeckCollector &) = delete;
@@ -31,7 +32,7 @@ public:
     // Lengthens the run by the group's size, keeping slots 0 to CardTotal, then collects the group.
     bool addGroup(int group, int size)
     {
-        CardList &list = app_.cardList();
+        CardList &list = list_;
         list.CardTotal = static_cast<qint16>(list.CardTotal + size);
         list.CardIDs.resize(static_cast<std::size_t>(list.CardTotal) + 1, 0);
         return collectGroup(group);
@@ -41,10 +42,10 @@ private:
     // Stores the IDs of the group's cards from the slot CardCount on.
     bool collectGroup(int group)
     {
-        CardData &cards = app_.cards();
-        CardList &list = app_.cardList();
+        CardData &cards = cards_;
+        CardList &list = list_;
         if (!tableRead_) {
-            app_.openCardDatabase();
+            cards.openConnection();
             OpenRecordset(cards.rsCards, cards.cnCards, CardQueries::AllCards);
             tableRead_ = true;
         }
@@ -67,19 +68,19 @@ private:
         return collected;
     }
 
-    Vestral &app_;
+    CardData &cards_;
+    CardList &list_;
     bool tableRead_ = false;
 };
 
 } // namespace
 
-bool collectMemorizeDeck(Vestral &app)
+bool collectMemorizeDeck(const SettingsStore &settings, CardData &cards, CardList &list)
 {
-    CardList &list = app.cardList();
     list.CardCount = 0;
-    DeckCollector collector(app);
+    DeckCollector collector(cards, list);
 
-    const auto major = storedChoice(app, "MajorArcana");
+    const auto major = storedChoice(settings, "MajorArcana");
     if (!major)
         return false;
     list.CardTotal = 0;
@@ -89,13 +90,13 @@ bool collectMemorizeDeck(Vestral &app)
             return false;
     }
 
-    const auto minor = storedChoice(app, "MinorArcana");
+    const auto minor = storedChoice(settings, "MinorArcana");
     if (!minor)
         return false;
     if (*minor != 1)
         return true;
     for (const SuitInRun &suit : SuitsInRunOrder) {
-        const auto chosen = storedChoice(app, suit.key);
+        const auto chosen = storedChoice(settings, suit.key);
         if (!chosen)
             return false;
         if (*chosen == 1 && !collector.addGroup(suit.group, SuitCards))

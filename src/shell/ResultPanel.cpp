@@ -1,11 +1,13 @@
 #include "ResultPanel.h"
 
+#include "common/Navigation.h"
 #include "common/Theme.h"
 #include "common/Twips.h"
 #include "goals/ClipboardGuard.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 namespace {
 
@@ -40,4 +42,23 @@ ResultPanel::ResultPanel(QWidget *parent) : Panel(QStringLiteral("picResult"), p
     // A report is read, not written: Tab goes on to the next control instead of into the text.
     txtResult->setTabChangesFocus(true);
     ClipboardGuard::install(txtResult);
+}
+
+void ResultPanel::showReport(const ReportView &report)
+{
+    txtResult->setPlainText(report.text);
+    lblResultInfo->setText(report.scoreLine);
+    QTextCursor caret = txtResult->textCursor();
+    if (report.caretPosition)
+        caret.setPosition(*report.caretPosition);
+    else
+        caret.movePosition(QTextCursor::End);
+    txtResult->setTextCursor(caret);
+    txtResult->ensureCursorVisible();
+}
+
+void ResultPanel::showEvent(QShowEvent *event)
+{
+    Panel::showEvent(event);
+    txtResult->ensureCursorVisible();
 }

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "carddata/CardPictureBox.h"
+#include "common/AboutPanel.h"
 #include "descriptiontest/AnswerOption.h"
 #include "descriptiontest/OptionFrame.h"
 #include "descriptiontest/TestWindow.h"
-#include "carddata/CardPictureBox.h"
 #include "settings/StoredSections.h"
-#include "shell/AboutPanel.h"
 #include "shell/FrameWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/ResultPanel.h"
+#include "shell/TestStart.h"
 #include "support/KeyboardUser.h"
 #include "support/TestEnvironment.h"
 #include "testsetup/TestOptionsPanel.h"
-#include "testsetup/TestStart.h"
 
 #include <QLabel>
 #include <QMdiArea>

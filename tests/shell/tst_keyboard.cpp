@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/AboutPanel.h"
 #include "common/FrontStack.h"
 #include "common/PressableLabel.h"
 #include "goals/GoalPanel.h"
 #include "memorize/EndMessageBox.h"
 #include "memorize/MemorizePanel.h"
 #include "settings/SettingsPanel.h"
-#include "shell/AboutPanel.h"
 #include "shell/MainWindow.h"
 #include "support/KeyboardUser.h"
 #include "support/TestEnvironment.h"
