@@ -9,7 +9,6 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vestral"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vestral"));
     QApplication::setDesktopFileName(QStringLiteral("org.vestral.Vestral"));
     QApplication::setWindowIcon(programIcon());
     Theme::apply(application);

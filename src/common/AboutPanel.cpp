@@ -48,3 +48,8 @@ QString AboutPanel::aboutText()
         "divination. This not only helps you improve your psychic abilities but also answers a lot of queries "
         "to your problems and worries and prepares your for the worst.");
 }
+
+QWidget *AboutPanel::firstControl() const
+{
+    return cmdOK;
+}

@@ -15,6 +15,8 @@ public:
 
     static QString aboutText();
 
+    QWidget *firstControl() const override;
+
     QLabel *picIcon = nullptr;
     QLabel *Label5 = nullptr;
     QLabel *Label7 = nullptr;

@@ -10,9 +10,17 @@ class ClickableLabel : public QLabel
 public:
     using QLabel::QLabel;
 
+    // Draws the label dimmed while the control is disabled, as the control itself is; the
+    // label still takes clicks then.
+    void dimWhileDisabled(QWidget *control);
+
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void followEnabledState(const QWidget *control);
 };

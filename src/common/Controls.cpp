@@ -43,6 +43,7 @@ ClickableLabel *addCaptionedBox(QAbstractButton *box, const QString &boxName, co
     box->setAccessibleName(caption);
     box->setGeometry(boxPlace);
     paintBoxForNight(box);
+    label->dimWhileDisabled(box);
     box->raise();
     return label;
 }

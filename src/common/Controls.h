@@ -20,7 +20,7 @@ QLabel *goldText(const QString &name, const QString &text, const QRect &place, Q
 
 // A bare box with the gold label of its row: the label shows the caption after four
 // blanks and acts on the box, also while the box is disabled; the box stays above the
-// label so it takes its own clicks. Returns the label.
+// label so it takes its own clicks. The label is dimmed while the box is disabled. Returns the label.
 ClickableLabel *addCaptionedBox(QAbstractButton *box, const QString &boxName, const QString &labelName,
                                 const QString &caption, const QRect &labelPlace, const QRect &boxPlace, QWidget *parent);
 

@@ -2,6 +2,7 @@
 #include "Panel.h"
 
 #include "Backdrop.h"
+#include "FrontStack.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -25,4 +26,9 @@ void Panel::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.drawPixmap(event->rect(), background_, QRectF(QPointF(event->rect().topLeft()) * ratio,
                                                            QSizeF(event->rect().size()) * ratio));
+}
+
+QWidget *Panel::firstControl() const
+{
+    return firstInTabOrder(this);
 }

@@ -4,16 +4,21 @@
 #include <QPixmap>
 #include <QWidget>
 
-// A panel of a window's panel stack. Panels sit at one place; the one in front is
-// the one shown. Each paints the program's own night-sky background.
+// A panel of a window's panel stack (see FrontStack): panels sit at one place and only the
+// one in front is shown. Each paints the program's own night-sky background.
 class Panel : public QWidget
 {
     Q_OBJECT
 public:
     explicit Panel(const QString &objectName, QWidget *parent = nullptr);
 
+    // Raising and lowering reorder the panel's stack, which shows only the panel in front.
     void bringToFront() { raise(); }
     void sendToBack() { lower(); }
+
+    // The control that takes the focus when the panel comes to the front: by default the first
+    // one Tab reaches.
+    virtual QWidget *firstControl() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

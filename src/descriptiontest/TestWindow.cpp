@@ -12,6 +12,8 @@
 #include "common/AboutPanel.h"
 #include "common/CardList.h"
 #include "common/Controls.h"
+#include "common/EnterKey.h"
+#include "common/FrontStack.h"
 #include "common/Navigation.h"
 #include "common/RandomSource.h"
 #include "common/Theme.h"
@@ -22,8 +24,13 @@
 #include "testsetup/ReportLayout.h"
 #include "testsetup/TestState.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +39,9 @@ const QString rightTag = QStringLiteral("True");
 const QString pictureField = QStringLiteral("PictureData");
 
 constexpr int optionTops[OptionSlots] = {60, 2300, 4515, 6735, 8940, 11160, 13365};
+constexpr int windowHeight = 8100;
+constexpr int optionsTop = 840;
+constexpr int optionsWidth = 9500;
 
 const QString questionButtonStyle = QStringLiteral(
     "QPushButton { background-color: rgb(255,199,6); color: black; font-weight: bold;"
@@ -76,7 +86,8 @@ TestWindow::TestWindow(const SettingsStore &settings, CardData &cards, CardList 
 {
     setObjectName(QStringLiteral("frmTest"));
     setWindowTitle(QStringLiteral("Vestral v1.0"));
-    setFixedSize(tw(12000), tw(16500));
+    // As high as the frame's client area, so the frame itself never scrolls.
+    setFixedSize(tw(12000), tw(windowHeight));
     setAutoFillBackground(true);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -117,20 +128,38 @@ TestWindow::TestWindow(const SettingsStore &settings, CardData &cards, CardList 
     connect(cmdNextQuestion, &QPushButton::clicked, this, [this] { cmdNextQuestion_Click(); });
     cmdNormalReverse = questionButton(QStringLiteral("cmdNormalReverse"), QStringLiteral("Command1"), this);
     connect(cmdNormalReverse, &QPushButton::clicked, this, [this] { cmdNormalReverse_Click(); });
+    // The test start brings the run's own button forward; that moves no focus.
+    questionButtons_ = new FrontStack(this, FrontStack::Focus::Stays);
+    questionButtons_->add(cmdNextQuestion);
+    questionButtons_->add(cmdNormalReverse);
+    pressOnEnter(this, {cmdNextQuestion, cmdNormalReverse});
 
     picAbout = new AboutPanel(this);
     picAbout->setGeometry(twRect(1750, 1605, 8500, 6150));
-    picAbout->hide();
     connect(picAbout, &AboutPanel::okClicked, this, [this] { cmdOK_Click(); });
+    questionOrAbout_ = new FrontStack(this);
+    questionOrAbout_->add(picAbout);
+    questionOrAbout_->add(descriptionScroll);
 }
 
 void TestWindow::buildOptions()
 {
-    picDescContainer = new QWidget(this);
+    descriptionScroll = new QScrollArea(this);
+    descriptionScroll->setObjectName(QStringLiteral("descriptionScroll"));
+    descriptionScroll->setFrameShape(QFrame::NoFrame);
+    descriptionScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    descriptionScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    descriptionScroll->setPalette(palette());
+    const int scrollBar = descriptionScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, descriptionScroll);
+    descriptionScroll->setGeometry(tw(2160), tw(optionsTop), tw(optionsWidth) + scrollBar,
+                                   tw(windowHeight) - tw(optionsTop));
+
+    picDescContainer = new QWidget;
     picDescContainer->setObjectName(QStringLiteral("picDescContainer"));
-    picDescContainer->setGeometry(twRect(2160, 840, 9500, 15500));
+    picDescContainer->resize(tw(optionsWidth), tw(15500));
     picDescContainer->setAutoFillBackground(true);
     picDescContainer->setPalette(palette());
+    descriptionScroll->setWidget(picDescContainer);
 
     for (int i = 0; i < OptionSlots; ++i) {
         Shape1[i] = new OptionFrame(QStringLiteral("Shape1_%1").arg(i), picDescContainer);
@@ -145,6 +174,7 @@ void TestWindow::buildOptions()
             if (selected)
                 optAnswer_Click(i);
         });
+        optAnswer[i]->installEventFilter(this);
     }
 }
 
@@ -152,7 +182,7 @@ void TestWindow::Form_Load()
 {
     cards_.openConnection();
     OpenRecordset(cards_.rsCards, cards_.cnCards, test_.TestQuery);
-    picDescContainer->raise();
+    questionOrAbout_->bringToFront(descriptionScroll);
 }
 
 OptionRange TestWindow::levelRange() const
@@ -228,7 +258,7 @@ void TestWindow::cmdNextQuestion_Click()
     test.CurrentCardID = drawNextCard(*cards_.rsCards, test.CurrentCardID, test.AskedCardIDs, random_, {});
     BuildDescriptionQuestion();
     test.FirstQuestion = false;
-    picResult->setFocus();
+    presentOptions();
 
     lblQCount->setText(progressText(test.QuestionNumber, total));
     if (test.QuestionNumber == total)
@@ -333,6 +363,7 @@ void TestWindow::buildBothMeaningsQuestion()
     showOptions(range, bothMeaningsCaptions(test, card, reversed, range, test.CorrectOption), -1);
     if (reversed)
         ++test.BothCardIndex;
+    presentOptions();
 }
 
 void TestWindow::writeBothMeaningsReport()
@@ -356,12 +387,57 @@ void TestWindow::closeTest()
 
 void TestWindow::showAbout()
 {
-    picAbout->show();
-    picAbout->raise();
+    questionOrAbout_->bringToFront(picAbout);
 }
 
 void TestWindow::cmdOK_Click()
 {
-    picAbout->hide();
-    picAbout->lower();
+    questionOrAbout_->sendToBack(picAbout);
+}
+
+void TestWindow::bringQuestionButtonForward(QPushButton *button)
+{
+    questionButtons_->bringToFront(button);
+}
+
+void TestWindow::presentOptions()
+{
+    int bottom = 0;
+    for (const OptionFrame *frame : Shape1)
+        if (!frame->isHidden())
+            bottom = std::max(bottom, frame->geometry().bottom() + 1);
+    // No scroll range leads below the last option in use.
+    picDescContainer->resize(picDescContainer->width(), std::max(bottom, descriptionScroll->viewport()->height()));
+    descriptionScroll->verticalScrollBar()->setValue(0);
+    if (AnswerOption *first = shownOption(1))
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+AnswerOption *TestWindow::shownOption(int n) const
+{
+    // Seen from this window, so the question is ready before the frame shows it.
+    for (AnswerOption *option : optAnswer)
+        if (option->isEnabled() && option->isVisibleTo(this) && --n == 0)
+            return option;
+    return nullptr;
+}
+
+void TestWindow::keyPressEvent(QKeyEvent *event)
+{
+    const int n = event->key() - Qt::Key_0;
+    if (n < 1 || n > OptionSlots || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (AnswerOption *option = shownOption(n)) {
+        descriptionScroll->ensureWidgetVisible(option);
+        option->click();
+    }
+}
+
+bool TestWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn)
+        descriptionScroll->ensureWidgetVisible(static_cast<QWidget *>(watched));
+    return QWidget::eventFilter(watched, event);
 }

@@ -8,9 +8,11 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class AboutPanel;
 class AnswerOption;
 class CardPictureBox;
+class FrontStack;
 class Navigation;
 class OptionFrame;
 class RandomSource;
@@ -21,7 +23,8 @@ struct TestState;
 
 // The description test window, shown inside the frame window. It runs the ordinary test
 // (cmdNextQuestion) and the run over both meanings (cmdNormalReverse); the two buttons
-// share one place and the test start brings the right one forward.
+// share one place and the test start brings the right one forward. The card, its name, the
+// progress and the button stay in view; only the options scroll.
 class TestWindow : public QWidget
 {
     Q_OBJECT
@@ -49,11 +52,17 @@ public:
     void showAbout();
     void cmdOK_Click();
 
+    // Brings cmdNextQuestion or cmdNormalReverse to the front of their shared place.
+    void bringQuestionButtonForward(QPushButton *button);
+    // The option shown n-th from the top (n from 1), if the user can see and choose it.
+    AnswerOption *shownOption(int n) const;
+
     QLabel *Label1 = nullptr;
     QLabel *lblCardName = nullptr;
     CardPictureBox *picResult = nullptr;
     QLabel *lblIsReversed = nullptr;
     QLabel *lblQCount = nullptr;
+    QScrollArea *descriptionScroll = nullptr;
     QWidget *picDescContainer = nullptr;
     std::array<AnswerOption *, OptionSlots> optAnswer{};
     std::array<OptionFrame *, OptionSlots> Shape1{};
@@ -61,8 +70,17 @@ public:
     QPushButton *cmdNormalReverse = nullptr;
     AboutPanel *picAbout = nullptr;
 
+protected:
+    // The digits 1 to 7 choose the option shown at that place.
+    void keyPressEvent(QKeyEvent *event) override;
+    // An option that takes the focus scrolls into view.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildOptions();
+    // After a question is built: the options start at the top, the first one has the focus,
+    // and the scroll range ends below the last option in use.
+    void presentOptions();
     OptionRange levelRange() const;
     int questionCount();
     // Shows the options of the range with their captions and hides the others; the option
@@ -80,4 +98,6 @@ private:
     TestState &test_;
     RandomSource &random_;
     Navigation &navigation_;
+    FrontStack *questionButtons_ = nullptr;
+    FrontStack *questionOrAbout_ = nullptr;
 };

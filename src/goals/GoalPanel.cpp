@@ -87,9 +87,11 @@ GoalPanel::GoalControls GoalPanel::buildGoal(const GoalNames &names, int left)
     controls.box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     controls.box->setStyleSheet(QStringLiteral(
         "QPlainTextEdit { color: black; background-color: white; border: 1px solid rgb(150,115,20); }"
-        "QPlainTextEdit:disabled { color: rgb(88,82,96); background-color: rgb(244,242,247); }"));
+        "QPlainTextEdit:disabled { color: rgb(60,54,68); background-color: rgb(164,158,172); }"));
     controls.box->setAccessibleName(QStringLiteral("Goal ") + number);
     controls.box->setEnabled(false);
+    // Tab leaves the goal for the next control, so the keyboard is never caught in the box.
+    controls.box->setTabChangesFocus(true);
     ClipboardGuard::install(controls.box);
 
     controls.save = new QPushButton(QStringLiteral("&Save"), picture);

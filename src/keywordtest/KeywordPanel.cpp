@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeywordPanel.h"
 
+#include "KeywordGrid.h"
 #include "KeywordReport.h"
 #include "carddata/CardDatabase.h"
 #include "carddata/CardPictureBox.h"
 #include "carddata/CardPictures.h"
 #include "common/Controls.h"
 #include "common/ClickableLabel.h"
+#include "common/EnterKey.h"
 #include "common/MessageService.h"
 #include "common/Navigation.h"
 #include "common/RandomSource.h"
@@ -21,8 +23,10 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -107,6 +111,7 @@ void KeywordPanel::createControls()
         chkKeywords[i]->setObjectName(QStringLiteral("chkKeywords_%1").arg(i));
         chkKeywords[i]->setGeometry(keywordBoxPlace(i));
         connect(chkKeywords[i], &QCheckBox::toggled, this, [this, i] { chkKeywords_Click(i); });
+        chkKeywords[i]->installEventFilter(this);
 
         lblKeywords[i] = new ClickableLabel(QStringLiteral("Label8"), this);
         lblKeywords[i]->setObjectName(QStringLiteral("lblKeywords_%1").arg(i));
@@ -123,6 +128,22 @@ void KeywordPanel::createControls()
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twRect(6450, 5400, 1710, 375));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    pressOnEnter(this, {Command1});
+}
+
+bool KeywordPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto box = std::find(chkKeywords.begin(), chkKeywords.end(), watched);
+    if (event->type() != QEvent::KeyPress || box == chkKeywords.end())
+        return Panel::eventFilter(watched, event);
+    const auto key = static_cast<Qt::Key>(static_cast<QKeyEvent *>(event)->key());
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right)
+        return Panel::eventFilter(watched, event);
+    // At the edge of the boxes the focus stays where it is rather than leaving the question.
+    const int next = neighbourKeywordBox(static_cast<int>(box - chkKeywords.begin()), key, test_.LastKeywordBox);
+    if (next >= 0)
+        chkKeywords[next]->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 int KeywordPanel::cardSetSize() const
@@ -167,7 +188,8 @@ bool KeywordPanel::recordAndAskNext()
         markAnswer();
     BuildKeywordQuestion();
     test.FirstQuestion = false;
-    picShow->setFocus();
+    // A new question starts at its first keyword, where the user picks from.
+    chkKeywords[0]->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -236,6 +258,8 @@ void KeywordPanel::chkKeywords_Click(int index)
                                             "Please unselect one before selecting another keyword")
                                  .arg(toPick),
                              MessageIcon::Exclamation, MessageButtons::Ok);
+        // The user goes on from the box the refused tick was made on.
+        chkKeywords[index]->setFocus(Qt::OtherFocusReason);
     } else {
         Command1->setEnabled(false);
     }

@@ -54,6 +54,10 @@ public:
     QLabel *lblQCount = nullptr;
     QPushButton *Command1 = nullptr;
 
+protected:
+    // Arrow keys on a keyword box move between the boxes in use.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void createControls();
     // Steps of a press up to the new question; false when the press ended the test.

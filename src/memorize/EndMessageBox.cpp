@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EndMessageBox.h"
 
-#include "common/ClickableLabel.h"
+#include "common/PressableLabel.h"
 #include "common/Theme.h"
 #include "common/Twips.h"
 
@@ -13,7 +13,7 @@ EndMessageBox::EndMessageBox(const QString &objectName, QWidget *parent) : QWidg
     setObjectName(objectName);
     setCursor(Qt::PointingHandCursor);
 
-    lblMsg = new ClickableLabel(QStringLiteral("Memorize Cards over. Please click here to take test."), this);
+    lblMsg = new PressableLabel(QStringLiteral("Memorize Cards over. Please click here to take test."), this);
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
     lblMsg->setGeometry(twRect(105, 120, 3495, 495));
     lblMsg->setWordWrap(true);

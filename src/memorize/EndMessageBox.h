@@ -3,17 +3,18 @@
 
 #include <QWidget>
 
-class ClickableLabel;
+class PressableLabel;
 
 // The small box that closes a memorize run, with its own drawn background and the
-// message label that leads to the tests. Only the label reacts to clicks.
+// message label that leads to the tests. Only the label reacts to clicks; from the keyboard it
+// is pressed like a button.
 class EndMessageBox : public QWidget
 {
     Q_OBJECT
 public:
     EndMessageBox(const QString &objectName, QWidget *parent);
 
-    ClickableLabel *lblMsg = nullptr;
+    PressableLabel *lblMsg = nullptr;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -10,6 +10,9 @@
 #include "common/Controls.h"
 #include "common/CardList.h"
 #include "common/ClickableLabel.h"
+#include "common/EnterKey.h"
+#include "common/FrontStack.h"
+#include "common/PressableLabel.h"
 #include "common/Theme.h"
 #include "common/Navigation.h"
 #include "common/Twips.h"
@@ -81,6 +84,16 @@ MemorizePanel::MemorizePanel(const SettingsStore &settings, CardData &cards, Car
     picMsg->hide();
     lblMsg = picMsg->lblMsg;
     connect(lblMsg, &ClickableLabel::clicked, this, [this] { lblMsg_Click(); });
+
+    pressOnEnter(this, {cmdNext});
+}
+
+QWidget *MemorizePanel::firstControl() const
+{
+    for (QWidget *control : {static_cast<QWidget *>(cmdNext), static_cast<QWidget *>(lblMsg)})
+        if (userCanReach(control))
+            return control;
+    return Panel::firstControl();
 }
 
 void MemorizePanel::Memorize_Cards()
@@ -100,6 +113,9 @@ void MemorizePanel::Memorize_Cards()
             showScreenAt(sequence, *first);
     }
     cards_.releaseCards();
+    // A new run starts from Next, which may have been disabled when the panel came forward.
+    if (isVisibleTo(window()))
+        cmdNext->setFocus(Qt::OtherFocusReason);
 }
 
 void MemorizePanel::cmdNext_Click()
@@ -113,6 +129,7 @@ void MemorizePanel::cmdNext_Click()
     if (!screen) {
         cmdNext->setEnabled(false);
         picMsg->show();
+        lblMsg->setFocus(Qt::OtherFocusReason);
         return;
     }
     showScreenAt(sequence, *screen);

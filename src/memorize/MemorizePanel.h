@@ -31,6 +31,9 @@ public:
     void cmdBack_Click();
     void lblMsg_Click();
 
+    // Next while the run goes on; the closing message at its end.
+    QWidget *firstControl() const override;
+
     QLabel *Label8 = nullptr;
     QLabel *lblCardName = nullptr;
     QLabel *lblDesc = nullptr;

@@ -8,6 +8,7 @@
 #include "Vestral.h"
 #include "WindowPlacement.h"
 #include "common/MessageService.h"
+#include "common/EnterKey.h"
 #include "common/Twips.h"
 #include "descriptiontest/TestWindow.h"
 #include "goals/GoalPanel.h"
@@ -22,7 +23,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyle>
 
 FrameWindow::FrameWindow(Vestral &app) : app_(app)
 {
@@ -53,11 +53,12 @@ FrameWindow::FrameWindow(Vestral &app) : app_(app)
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setBackground(QColor(8, 6, 12));
     layout->addWidget(area_, 1);
-    // Wide enough that a description can be read without scrolling sideways; the test
-    // window is taller than the frame and scrolls up and down.
-    const int scrollBar = area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    client->setFixedSize(tw(2800) + tw(12000) + scrollBar + 2 * area_->frameWidth(), tw(8100));
+    // The client area holds the test window exactly, so only the test's own options scroll.
+    const int frame = 2 * area_->frameWidth();
+    client->setFixedSize(tw(2800) + tw(12000) + frame, tw(8100) + frame);
     setCentralWidget(client);
+    // Enter presses the focused button, as Space does.
+    pressOnEnter(client, {});
 
     buildMenus();
 }

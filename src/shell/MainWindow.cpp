@@ -8,6 +8,8 @@
 #include "ResultPanel.h"
 #include "Vestral.h"
 #include "WindowPlacement.h"
+#include "common/EnterKey.h"
+#include "common/FrontStack.h"
 #include "common/Twips.h"
 #include "goals/GoalPanel.h"
 #include "keywordtest/KeywordPanel.h"
@@ -33,6 +35,8 @@ MainWindow::MainWindow(Vestral &app) : app_(app)
     client->setObjectName(QStringLiteral("frmNextToMainClient"));
     client->setFixedSize(tw(11505), tw(6135));
     setCentralWidget(client);
+    // Enter presses the focused button, as Space does.
+    pressOnEnter(client, {});
 
     buildToolbar(client);
     buildPanels(client);
@@ -54,7 +58,6 @@ void MainWindow::buildToolbar(QWidget *client)
 
 void MainWindow::buildPanels(QWidget *client)
 {
-    panelHost_ = client;
     picSettings = new SettingsPanel(app_.settings(), app_.messages(), app_, client);
     picMemorize = new MemorizePanel(app_.settings(), app_.cards(), app_.cardList(), app_.cursor(), app_, client);
     picTestOptions = new TestOptionsPanel(app_.settings(), app_.test(), app_.messages(), app_, client);
@@ -63,10 +66,13 @@ void MainWindow::buildPanels(QWidget *client)
     picResult = new ResultPanel(client);
     picGoal = new GoalPanel(app_.paths().goalFolder, app_.messages(), client);
     picAbout = new AboutPanel(client);
+    panels_ = new FrontStack(this);
     for (Panel *panel : std::initializer_list<Panel *>{picSettings, picMemorize, picTestOptions, picKeywords,
-                                                       picResult, picGoal, picAbout})
+                                                       picResult, picGoal, picAbout}) {
         panel->setGeometry(twRect(3015, 0, 8500, 6150));
-    connect(picAbout, &AboutPanel::okClicked, this, [this] { picAbout->sendToBack(); });
+        panels_->add(panel);
+    }
+    connect(picAbout, &AboutPanel::okClicked, this, [this] { panels_->sendToBack(picAbout); });
 }
 
 void MainWindow::buildMenus()
@@ -160,17 +166,12 @@ void MainWindow::mnuAbout_Click()
 
 void MainWindow::showPanel(Panel *panel)
 {
-    if (panel)
-        panel->bringToFront();
+    panels_->bringToFront(panel);
 }
 
 Panel *MainWindow::frontPanel() const
 {
-    const QObjectList &children = panelHost_->children();
-    for (auto it = children.crbegin(); it != children.crend(); ++it)
-        if (auto *panel = qobject_cast<Panel *>(*it))
-            return panel;
-    return nullptr;
+    return qobject_cast<Panel *>(panels_->front());
 }
 
 void MainWindow::showEvent(QShowEvent *event)

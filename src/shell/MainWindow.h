@@ -5,6 +5,7 @@
 #include <array>
 
 class QAction;
+class FrontStack;
 class QPushButton;
 class Panel;
 class Vestral;
@@ -62,6 +63,6 @@ private:
     void buildPanels(QWidget *client);
 
     Vestral &app_;
-    QWidget *panelHost_ = nullptr;
+    FrontStack *panels_ = nullptr;
     bool centred_ = false;
 };

@@ -40,6 +40,8 @@ ResultPanel::ResultPanel(QWidget *parent) : Panel(QStringLiteral("picResult"), p
     txtResult->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtResult->setStyleSheet(QStringLiteral("QPlainTextEdit { color: rgb(255,199,6); background-color: black; }"));
     txtResult->setAccessibleName(tr("Test report"));
+    // A report is read, not written: Tab goes on to the next control instead of into the text.
+    txtResult->setTabChangesFocus(true);
     ClipboardGuard::install(txtResult);
 }
 

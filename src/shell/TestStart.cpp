@@ -41,14 +41,10 @@ void handOverToKeywordTest(Vestral &app)
 
 void handOverToDescriptionTest(Vestral &app, TestWindow &frmTest, bool bothMeanings)
 {
-    frmTest.picDescContainer->raise();
     // The two question buttons share one place; the run's own one goes on top.
-    if (bothMeanings) {
+    if (bothMeanings)
         frmTest.cmdNormalReverse->setText(frmTest.cmdNextQuestion->text());
-        frmTest.cmdNormalReverse->raise();
-    } else {
-        frmTest.cmdNextQuestion->raise();
-    }
+    frmTest.bringQuestionButtonForward(bothMeanings ? frmTest.cmdNormalReverse : frmTest.cmdNextQuestion);
 
     app.MDI()->show();
     frmTest.show();

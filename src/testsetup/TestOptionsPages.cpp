@@ -5,6 +5,8 @@
 #include "WizardLook.h"
 #include "common/Controls.h"
 #include "common/ClickableLabel.h"
+#include "common/EnterKey.h"
+#include "common/FrontStack.h"
 #include "common/Theme.h"
 #include "common/Twips.h"
 
@@ -61,6 +63,9 @@ TestOptionsPanel::TestOptionsPanel(SettingsStore &settings, TestState &test, Mes
     buildTypePage();
     buildOptionsPage();
     buildLevelPage();
+    pages_ = new FrontStack(this);
+    for (Panel *page : {picTestOptions1, picTestOptions2, picTestOptions3})
+        pages_->add(page);
     showPage(1);
 }
 
@@ -90,6 +95,7 @@ void TestOptionsPanel::buildTypePage()
 
     cmdTestNext1 = WizardLook::button(picTestOptions1, QStringLiteral("cmdTestNext1"), QStringLiteral("Next >>"), 6720, 5625);
     connect(cmdTestNext1, &QPushButton::clicked, this, [this] { cmdTestNext1_Click(); });
+    pressOnEnter(picTestOptions1, {cmdTestNext1});
 }
 
 void TestOptionsPanel::buildOptionsPage()
@@ -155,6 +161,7 @@ void TestOptionsPanel::buildOptionsPage()
     cmdTestNext2 = WizardLook::button(picTestOptions2, QStringLiteral("cmdTestNext2"), QStringLiteral("Next >>"), 6720, 5625);
     connect(cmdTestBack2, &QPushButton::clicked, this, [this] { cmdTestBack2_Click(); });
     connect(cmdTestNext2, &QPushButton::clicked, this, [this] { cmdTestNext2_Click(); });
+    pressOnEnter(picTestOptions2, {cmdTestNext2});
 }
 
 void TestOptionsPanel::buildLevelPage()
@@ -182,4 +189,5 @@ void TestOptionsPanel::buildLevelPage()
     cmdTestNext3 = WizardLook::button(picTestOptions3, QStringLiteral("cmdTestNext3"), QStringLiteral("Next >>"), 6720, 5625);
     connect(cmdTestBack3, &QPushButton::clicked, this, [this] { cmdTestBack3_Click(); });
     connect(cmdTestNext3, &QPushButton::clicked, this, [this] { cmdTestNext3_Click(); });
+    pressOnEnter(picTestOptions3, {cmdTestNext3});
 }

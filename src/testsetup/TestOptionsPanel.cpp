@@ -6,6 +6,7 @@
 #include "TestState.h"
 #include "common/Controls.h"
 #include "common/ClickableLabel.h"
+#include "common/FrontStack.h"
 #include "common/MessageService.h"
 #include "common/Navigation.h"
 #include "common/Theme.h"
@@ -41,7 +42,7 @@ void TestOptionsPanel::showPage(int page)
 {
     Panel *pages[] = {picTestOptions1, picTestOptions2, picTestOptions3};
     if (page >= 1 && page <= 3)
-        pages[page - 1]->bringToFront();
+        pages_->bringToFront(pages[page - 1]);
 }
 
 void TestOptionsPanel::Test_Options()
@@ -132,6 +133,8 @@ void TestOptionsPanel::cmdTestNext1_Click()
         chkMeaning1->setEnabled(false);
         setMeaningOptionsEnabled(false);
     }
+    // The page came forward before its controls were set up for the type; its first usable one may differ now.
+    focusFirstControl(picTestOptions2);
 }
 
 void TestOptionsPanel::cmdTestNext2_Click()

@@ -12,6 +12,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class ClickableLabel;
+class FrontStack;
 class MessageService;
 class Navigation;
 class SettingsStore;
@@ -109,4 +110,5 @@ private:
     TestState &test_;
     MessageService &messages_;
     Navigation &navigation_;
+    FrontStack *pages_ = nullptr;
 };

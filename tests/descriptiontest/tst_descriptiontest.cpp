@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
 #include <set>
@@ -486,7 +487,8 @@ private slots:
     {
         TestEnvironment env;
         TestWindow *window = startDescriptionTest(env, cupsQuery, QStringLiteral("2"));
-        QMdiArea *area = env.app().loadedFrame()->mdiArea();
+        // Only the options scroll; the frame around the test window does not.
+        QScrollArea *area = window->descriptionScroll;
         QScrollBar *vertical = area->verticalScrollBar();
         QScrollBar *horizontal = area->horizontalScrollBar();
         QVERIFY(vertical->maximum() > 0);

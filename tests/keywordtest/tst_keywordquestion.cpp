@@ -96,6 +96,36 @@ private slots:
         QVERIFY(lastCardShown);
     }
 
+    void sharedKeywordTextIsNeverShownAsAWrongOne_data() { ownKeywordsStandInDistinctBoxesInUse_data(); }
+
+    void sharedKeywordTextIsNeverShownAsAWrongOne()
+    {
+        QFETCH(QString, stored);
+        const KeywordLevel level = keywordLevel(stored);
+        TestEnvironment env(CardFixture::deckWithSharedKeywords());
+        env.app().openCardDatabase();
+        const ConnectionPtr &connection = env.app().cards().cnCards;
+        // Cards 1 and 2 both hold the texts k1.1 to k1.7; asking either, another card's row with
+        // one of those texts is still the asked card's own keyword and never a wrong one.
+        const QStringList own{"k1.1", "k1.2", "k1.3", "k1.4", "k1.5", "k1.6", "k1.7"};
+        RandomSource random(11);
+        for (int question = 0; question < 200; ++question) {
+            const qint32 card = 1 + question % 2;
+            const KeywordQuestion q = composeKeywordQuestion(connection, card, level, random);
+            int ownShown = 0;
+            for (int box = 0; box <= level.LastKeywordBox; ++box) {
+                const QString &text = q.captions[box];
+                const bool correctSlot =
+                    std::find(q.correctSlots.begin(), q.correctSlots.end(), box) != q.correctSlots.end();
+                QVERIFY2(correctSlot || !own.contains(text),
+                         qPrintable(QStringLiteral("card %1, box %2: %3").arg(card).arg(box).arg(text)));
+                if (own.contains(text))
+                    ++ownShown;
+            }
+            QCOMPARE(ownShown, level.keywordsToPick());
+        }
+    }
+
     void wrongKeywordsRunOutWithoutRepeating()
     {
         const QStringList own{"mine", "also mine"};

@@ -6,7 +6,13 @@
 set -euo pipefail
 program="$1"
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+first="" second=""
+# A failed check must not leave a copy running: CTest would wait for it until its time limit.
+cleanup() {
+    for pid in $first $second; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$home"
+}
+trap cleanup EXIT
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 

@@ -44,6 +44,13 @@ std::vector<FixtureCard> standardDeck()
     return cards;
 }
 
+std::vector<FixtureCard> deckWithSharedKeywords()
+{
+    std::vector<FixtureCard> cards = standardDeck();
+    cards[1].keywords = cards[0].keywords;
+    return cards;
+}
+
 bool write(const QString &path, const std::vector<FixtureCard> &cards)
 {
     QFile::remove(path);

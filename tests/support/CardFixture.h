@@ -26,6 +26,10 @@ namespace CardFixture {
 // pixel is red and bottom-right pixel is blue.
 std::vector<FixtureCard> standardDeck();
 
+// The standard deck, except that card 2 has the same seven keyword texts as card 1: a keyword
+// text is not unique to one card.
+std::vector<FixtureCard> deckWithSharedKeywords();
+
 // A 6 x 10 picture in the format ("PNG", "JPG", "BMP", "GIF") with four coloured corners.
 QByteArray pictureBytes(const char *format = "PNG");
 

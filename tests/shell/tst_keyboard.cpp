@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/AboutPanel.h"
+#include "common/FrontStack.h"
+#include "common/PressableLabel.h"
+#include "goals/GoalPanel.h"
+#include "memorize/EndMessageBox.h"
+#include "memorize/MemorizePanel.h"
+#include "settings/SettingsPanel.h"
+#include "shell/MainWindow.h"
+#include "support/KeyboardUser.h"
+#include "support/TestEnvironment.h"
+#include "testsetup/TestOptionsPanel.h"
+
+#include <QAccessibleActionInterface>
+#include <QCheckBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace KeyboardUser;
+
+namespace {
+
+// The panel of the main window, or the wizard page, that the row names.
+QWidget *bringForward(MainWindow *main, const QString &name)
+{
+    if (name.startsWith(QLatin1String("picTestOptions")) && name != QLatin1String("picTestOptions")) {
+        main->showPanel(main->picTestOptions);
+        main->picTestOptions->showPage(name.right(1).toInt());
+        return main->picTestOptions->findChild<QWidget *>(name);
+    }
+    auto *panel = main->findChild<Panel *>(name);
+    main->showPanel(panel);
+    return panel;
+}
+
+QString names(const QList<QWidget *> &widgets)
+{
+    QStringList list;
+    for (const QWidget *widget : widgets)
+        list << widget->objectName();
+    return list.join(QLatin1Char(' '));
+}
+
+QString goalFileText(TestEnvironment &env, int goal)
+{
+    QFile file(env.app().frmNextToMain()->picGoal->goalPath(goal));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<missing>");
+}
+
+} // namespace
+
+class KeyboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tabReachesOnlyTheFrontPanel_data()
+    {
+        QTest::addColumn<QString>("front");
+        QTest::addColumn<QString>("firstControl");
+        QTest::newRow("settings") << "picSettings" << "chkMeaning";
+        QTest::newRow("flash cards") << "picMemorize" << "cmdNext";
+        QTest::newRow("wizard page 1") << "picTestOptions1" << "optTestType1_0";
+        QTest::newRow("wizard page 2") << "picTestOptions2" << "chkMeaning1";
+        QTest::newRow("wizard page 3") << "picTestOptions3" << "optDifficulty1_0";
+        QTest::newRow("keyword test") << "picKeywords" << "chkKeywords_0";
+        QTest::newRow("report") << "picResult" << "txtResult";
+        QTest::newRow("goals") << "picGoal" << "Check1";
+        QTest::newRow("about") << "picAbout" << "cmdOK";
+    }
+
+    void tabReachesOnlyTheFrontPanel()
+    {
+        QFETCH(QString, front);
+        QFETCH(QString, firstControl);
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        QVERIFY(activate(main));
+        // A page 2 as the description type leaves it: every meaning control in use.
+        if (front == QLatin1String("picTestOptions2"))
+            main->picTestOptions->chkMeaning1->setChecked(true);
+        QWidget *panel = bringForward(main, front);
+        QVERIFY(panel && panel->isVisible());
+
+        QVERIFY(focused());
+        QCOMPARE(focused()->objectName(), firstControl);
+        const QWidget *toolbar = main->cmd[0]->parentWidget();
+        const QList<QWidget *> round = tabRound();
+        QVERIFY(!round.isEmpty());
+        for (QWidget *stop : round) {
+            QVERIFY2(panel->isAncestorOf(stop) || toolbar->isAncestorOf(stop), qPrintable(names(round)));
+            QVERIFY2(stop->isVisible() && announcedAsShown(stop), qPrintable(stop->objectName()));
+        }
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(round.contains(main->cmd[i]) || focused() == main->cmd[i], qPrintable(names(round)));
+
+        // Whatever lies behind is hidden from the keyboard and from screen readers alike.
+        for (Panel *other : main->findChildren<Panel *>()) {
+            if (other == panel || other->isAncestorOf(panel) || panel->isAncestorOf(other))
+                continue;
+            QVERIFY2(!other->isVisible() && !announcedAsShown(other), qPrintable(other->objectName()));
+        }
+    }
+
+    void accessKeysOfHiddenPanelsDoNothing()
+    {
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        QVERIFY(activate(main));
+        main->cmd_Click(1);
+        main->picGoal->txtGoal1->setPlainText(QStringLiteral("Learn the Cups"));
+        const QString savedGoal = goalFileText(env, 1);
+
+        // Alt+S: the toolbar's "&Settings"; the goal panel's two "&Save" buttons are hidden.
+        QVERIFY(pressAccessKey(Qt::Key_S));
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picSettings));
+        QCOMPARE(goalFileText(env, 1), savedGoal);
+        QCOMPARE(goalFileText(env, 2), savedGoal);
+
+        // Alt+N and Alt+P belong to the flash cards, now hidden: the run does not move.
+        const MemorizeCursor cursor = env.app().cursor();
+        QVERIFY(pressAccessKey(Qt::Key_N));
+        QVERIFY(pressAccessKey(Qt::Key_P));
+        QCOMPARE(env.app().cursor().MemorizePos, cursor.MemorizePos);
+        QCOMPARE(env.app().cursor().MemorizeStep, cursor.MemorizeStep);
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picSettings));
+    }
+
+    void hiddenButtonIgnoresSpaceOnceTheFocusLeaves()
+    {
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        QVERIFY(activate(main));
+        SettingsPanel *settings = main->picSettings;
+        settings->cmdMemorize->setFocus();
+        QVERIFY(press(Qt::Key_Space));
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picMemorize));
+        QVERIFY(focused() != settings->cmdMemorize);
+
+        // Space now acts on the flash cards, never again on the hidden "Memorize" button.
+        QCOMPARE(focused(), static_cast<QWidget *>(main->picMemorize->cmdNext));
+        const MemorizeCursor before = env.app().cursor();
+        QVERIFY(press(Qt::Key_Space));
+        const MemorizeCursor after = env.app().cursor();
+        QCOMPARE(after.MemorizePos * 3 + after.MemorizeStep, before.MemorizePos * 3 + before.MemorizeStep + 1);
+    }
+
+    void aboutTakesTheFocusAndGivesItBack()
+    {
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        QVERIFY(activate(main));
+        main->cmd_Click(1);
+        QCOMPARE(focused(), static_cast<QWidget *>(main->picMemorize->cmdNext));
+
+        main->mnuAbout->trigger();
+        QCOMPARE(focused(), static_cast<QWidget *>(main->picAbout->cmdOK));
+        QVERIFY(press(Qt::Key_Return));
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picMemorize));
+        QCOMPARE(focused(), static_cast<QWidget *>(main->picMemorize->cmdNext));
+    }
+
+    void endOfFlashCardsIsPressedFromTheKeyboard_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Enter") << Qt::Key_Return;
+        QTest::newRow("Space") << Qt::Key_Space;
+    }
+
+    void endOfFlashCardsIsPressedFromTheKeyboard()
+    {
+        QFETCH(Qt::Key, key);
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        QVERIFY(activate(main));
+        main->cmd_Click(1);
+        MemorizePanel *panel = main->picMemorize;
+        // Enter on Next steps through the run to its closing message.
+        for (int press = 0; press < 1000 && panel->cmdNext->isEnabled(); ++press)
+            QVERIFY(KeyboardUser::press(Qt::Key_Return));
+        QVERIFY(panel->picMsg->isVisible());
+        QCOMPARE(focused(), static_cast<QWidget *>(panel->lblMsg));
+
+        QAccessibleInterface *message = QAccessible::queryAccessibleInterface(panel->lblMsg);
+        QCOMPARE(message->role(), QAccessible::Button);
+        QCOMPARE(message->text(QAccessible::Name), panel->lblMsg->text());
+        QVERIFY(message->state().focusable);
+        QVERIFY(message->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+        QVERIFY(press(key));
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picTestOptions));
+        QVERIFY(main->picTestOptions->picTestOptions1->isVisible());
+        QVERIFY(main->picTestOptions->picTestOptions1->isAncestorOf(focused()));
+    }
+
+    void wizardValidationKeepsTheFocusOnTheBox()
+    {
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        QVERIFY(activate(main));
+        main->cmd_Click(2);
+        TestOptionsPanel *wizard = main->picTestOptions;
+        QVERIFY(press(Qt::Key_Return));
+        QVERIFY(wizard->picTestOptions2->isVisible());
+        // Description type: Show Description is the only kind ticked; unticking it is refused.
+        wizard->chkMeaning1->setFocus();
+        QVERIFY(press(Qt::Key_Space));
+        QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("You Have To Select Either Description Or Keyword For Test")});
+        QVERIFY(wizard->chkMeaning1->isChecked());
+        QCOMPARE(focused(), static_cast<QWidget *>(wizard->chkMeaning1));
+    }
+
+    void stackKeepsItsOrderAndShowsOnlyTheFront()
+    {
+        QWidget place;
+        FrontStack stack(&place);
+        QWidget *first = new QWidget(&place);
+        QWidget *second = new QWidget(&place);
+        QWidget *third = new QWidget(&place);
+        for (QWidget *widget : {first, second, third})
+            stack.add(widget);
+        place.show();
+        QCOMPARE(stack.front(), third);
+
+        stack.bringToFront(first);
+        QCOMPARE(stack.front(), first);
+        stack.bringToFront(second);
+        // Sending the front one back shows the one it covered: first, not third.
+        stack.sendToBack(second);
+        QCOMPARE(stack.front(), first);
+        // Raised directly, a member still comes to the front alone.
+        third->raise();
+        QCOMPARE(stack.front(), third);
+        QCOMPARE(QList<bool>({first->isVisible(), second->isVisible(), third->isVisible()}),
+                 QList<bool>({false, false, true}));
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
