@@ -243,7 +243,7 @@ void TestWindow::BuildDescriptionQuestion()
     test.OptionHigh = question.range.high;
     test.CorrectOption = question.correctOption;
     test.WrongRecords = question.wrongRecords;
-    showOptions(question.range, question.captions, question.correctOption);
+    showOptions(question.range, question.captions, question.scoringOption());
 
     cardSet->setFilterId(test.CurrentCardID);
     ShowQuestionPicture();
@@ -328,7 +328,8 @@ void TestWindow::buildBothMeaningsQuestion()
     test.OptionLow = range.low;
     test.OptionHigh = range.high;
     test.CorrectOption = drawCorrectOption(range, app_.random());
-    showOptions(range, bothMeaningsCaptions(test, card, reversed, range, test.CorrectOption), -1);
+    showOptions(range,
+                bothMeaningsCaptions(test, card, app_.cardList().idAt(card), reversed, range, test.CorrectOption), -1);
     if (reversed)
         ++test.BothCardIndex;
 }
