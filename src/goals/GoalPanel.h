@@ -2,6 +2,9 @@
 
 #include "common/Panel.h"
 
+#include <QString>
+#include <array>
+
 class GoalPicture;
 class QCheckBox;
 class QLabel;
@@ -66,4 +69,6 @@ private:
     void loadGoal(int goal, QPlainTextEdit *box);
 
     Vestral &app_;
+    // The end of each goal too long to show, saved after the box's text so nothing is lost.
+    std::array<QString, 2> heldBack_;
 };

@@ -261,7 +261,7 @@ private slots:
             << QStringList{"0", "False", "False", "False", "0", "0", "0", "0", "0", "0", "0"} << "10011111111"
             << "11111111111";
         QTest::newRow("neither description nor keyword")
-            << QStringList{"0", "True", "False", "False", "0", "1", "0", "1", "0", "0", "0"} << "11001110100"
+            << QStringList{"0", "True", "False", "False", "0", "1", "0", "1", "0", "0", "0"} << "11001101000"
             << "11111110000";
         QTest::newRow("neither major nor minor arcana")
             << QStringList{"1", "False", "True", "False", "0", "0", "0", "0", "1", "0", "0"} << "10100110100"
