@@ -1,5 +1,5 @@
 #include "common/Theme.h"
-#include "shell/ProgramIcon.h"
+#include "common/ProgramIcon.h"
 #include "shell/Startup.h"
 
 #include <QApplication>

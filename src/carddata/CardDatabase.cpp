@@ -8,6 +8,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+void CardData::openConnection()
+{
+    OpenConnection(cnCards, databasePath);
+}
+
 void CardData::releaseCards()
 {
     if (rsCards)

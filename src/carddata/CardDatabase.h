@@ -34,6 +34,8 @@ struct CardData
     RecordsetPtr rsCards;
     RecordsetPtr rsKeywords;
 
+    // Opens a new connection to the card database into cnCards.
+    void openConnection();
     // Closes and releases rsCards and cnCards, as the deck and test builders do when done.
     void releaseCards();
 };

@@ -5,24 +5,24 @@
 #include "DescriptionReports.h"
 #include "OptionFrame.h"
 #include "QuestionCycle.h"
+#include "carddata/CardDatabase.h"
 #include "carddata/CardPictureBox.h"
 #include "carddata/CardPictures.h"
+#include "common/AboutPanel.h"
+#include "common/CardList.h"
 #include "common/Controls.h"
+#include "common/Navigation.h"
+#include "common/RandomSource.h"
 #include "common/Theme.h"
 #include "common/Twips.h"
+#include "settings/SettingsStore.h"
 #include "settings/StoredSections.h"
-#include "shell/AboutPanel.h"
-#include "shell/FrameWindow.h"
-#include "shell/MainWindow.h"
-#include "shell/ResultPanel.h"
-#include "shell/Vestral.h"
 #include "testsetup/CardDraw.h"
 #include "testsetup/ReportLayout.h"
+#include "testsetup/TestState.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 
 namespace {
 
@@ -63,7 +63,15 @@ QPushButton *questionButton(const QString &name, const QString &caption, QWidget
 
 } // namespace
 
-TestWindow::TestWindow(Vestral &app, QWidget *parent) : QWidget(parent), app_(app)
+TestWindow::TestWindow(const SettingsStore &settings, CardData &cards, CardList &cardList, TestState &test,
+                       RandomSource &random, Navigation &navigation, QWidget *parent)
+    : QWidget(parent),
+      settings_(settings),
+      cards_(cards),
+      cardList_(cardList),
+      test_(test),
+      random_(random),
+      navigation_(navigation)
 {
     setObjectName(QStringLiteral("frmTest"));
     setWindowTitle(QStringLiteral("Vestral v1.0"));
@@ -141,19 +149,19 @@ void TestWindow::buildOptions()
 
 void TestWindow::Form_Load()
 {
-    app_.openCardDatabase();
-    OpenRecordset(app_.cards().rsCards, app_.cards().cnCards, app_.test().TestQuery);
+    cards_.openConnection();
+    OpenRecordset(cards_.rsCards, cards_.cnCards, test_.TestQuery);
     picDescContainer->raise();
 }
 
 OptionRange TestWindow::levelRange() const
 {
-    return optionRangeForLevel(storedNumber(app_.settings().Get(Sections::Test, QStringLiteral("Level"))));
+    return optionRangeForLevel(storedNumber(settings_.Get(Sections::Test, QStringLiteral("Level"))));
 }
 
 int TestWindow::questionCount()
 {
-    const RecordsetPtr &cardSet = app_.cards().rsCards;
+    const RecordsetPtr &cardSet = cards_.rsCards;
     if (!cardSet)
         return 0;
     cardSet->clearFilter();
@@ -178,7 +186,7 @@ void TestWindow::showOptions(const OptionRange &range,
 
 void TestWindow::optAnswer_Click(int index)
 {
-    TestState &test = app_.test();
+    TestState &test = test_;
     if (test.NormalAndReverse) {
         // The answer of this run is the text chosen last before the press.
         const int question = test.BothQuestionCount - 1;
@@ -198,7 +206,7 @@ void TestWindow::optAnswer_Click(int index)
 void TestWindow::cmdNextQuestion_Click()
 {
     cmdNextQuestion->setEnabled(false);
-    TestState &test = app_.test();
+    TestState &test = test_;
     const int total = questionCount();
 
     ++test.QuestionNumber;
@@ -216,7 +224,7 @@ void TestWindow::cmdNextQuestion_Click()
     }
 
     // The draw is quick, so no window events need to run between its tries.
-    test.CurrentCardID = drawNextCard(*app_.cards().rsCards, test.CurrentCardID, test.AskedCardIDs, app_.random(), {});
+    test.CurrentCardID = drawNextCard(*cards_.rsCards, test.CurrentCardID, test.AskedCardIDs, random_, {});
     BuildDescriptionQuestion();
     test.FirstQuestion = false;
     picResult->setFocus();
@@ -228,12 +236,12 @@ void TestWindow::cmdNextQuestion_Click()
 
 void TestWindow::BuildDescriptionQuestion()
 {
-    const RecordsetPtr cardSet = app_.cards().rsCards;
+    const RecordsetPtr cardSet = cards_.rsCards;
     if (!cardSet)
         return;
-    TestState &test = app_.test();
+    TestState &test = test_;
     const DescriptionQuestion question =
-        composeDescriptionQuestion(*cardSet, test.CurrentCardID, test.ReverseOnly, levelRange(), app_.random());
+        composeDescriptionQuestion(*cardSet, test.CurrentCardID, test.ReverseOnly, levelRange(), random_);
 
     if (question.cardName)
         lblCardName->setText(*question.cardName);
@@ -252,67 +260,60 @@ void TestWindow::BuildDescriptionQuestion()
 
 void TestWindow::ShowQuestionPicture()
 {
-    const RecordsetPtr &cardSet = app_.cards().rsCards;
+    const RecordsetPtr &cardSet = cards_.rsCards;
     if (!cardSet)
         return;
     LoadFieldPicture(picResult, *cardSet, pictureField);
-    if (app_.test().ReverseOnly)
+    if (test_.ReverseOnly)
         TurnPicture180(picResult);
 }
 
 void TestWindow::endTest()
 {
-    TestState &test = app_.test();
+    TestState &test = test_;
     if (LongArrayIsDimensioned(test.AskedCardIDs))
         test.CorrectCount += countRightAnswers(test);
     WriteTestReport();
-    MainWindow *main = app_.frmNextToMain();
-    main->showPanel(main->picResult);
     closeTest();
-    // The main window shows only as the frame closes; the end of the report comes into view then.
-    main->picResult->txtResult->ensureCursorVisible();
 }
 
 void TestWindow::WriteTestReport()
 {
-    TestState &test = app_.test();
+    TestState &test = test_;
     const int total = questionCount();
-    const QStringList names = ReportLayout::askedCardNames(app_.cards().cnCards, test.AskedCardIDs);
+    const QStringList names = ReportLayout::askedCardNames(cards_.cnCards, test.AskedCardIDs);
     std::vector<AnsweredQuestion> answers;
     for (int k = 0; k < names.size(); ++k)
         answers.push_back({names[k], test.ReversedFlags.value(k), test.AnswerResults.value(k) != 0});
     const QString report = descriptionTestReport(programTitle, answers, test.CorrectCount, total);
 
-    // Referring to the main window loads it again after a test; its load step runs first.
-    ResultPanel *result = app_.frmNextToMain()->picResult;
-    result->txtResult->setPlainText(report);
-    result->lblResultInfo->setText(descriptionScoreLine(test.CorrectCount, total));
-    result->txtResult->moveCursor(QTextCursor::End);
+    // Showing a report loads the main window again after a test; its load step runs first.
+    navigation_.showReport({report, descriptionScoreLine(test.CorrectCount, total), {}});
 }
 
 void TestWindow::cmdNormalReverse_Click()
 {
     cmdNormalReverse->setEnabled(false);
-    app_.openCardDatabase();
-    const int total = 2 * app_.cardList().CardTotal;
-    if (app_.test().BothQuestionCount >= total) {
+    cards_.openConnection();
+    const int total = 2 * cardList_.CardTotal;
+    if (test_.BothQuestionCount >= total) {
         writeBothMeaningsReport();
         return;
     }
     buildBothMeaningsQuestion();
-    if (app_.test().BothQuestionCount == total)
+    if (test_.BothQuestionCount == total)
         cmdNormalReverse->setText(QStringLiteral("Display Result"));
 }
 
 void TestWindow::buildBothMeaningsQuestion()
 {
-    TestState &test = app_.test();
-    CardData &cards = app_.cards();
+    TestState &test = test_;
+    CardData &cards = cards_;
     const int card = test.BothCardIndex;
     const bool reversed = test.ReversePending;
 
     OpenRecordset(cards.rsCards, cards.cnCards,
-                  CardQueries::withNumber(CardQueries::CardById, app_.cardList().idAt(card)));
+                  CardQueries::withNumber(CardQueries::CardById, cardList_.idAt(card)));
     if (const auto name = cards.rsCards->text(QStringLiteral("Name")))
         lblCardName->setText(*name);
     lblIsReversed->setText(reversed ? QStringLiteral("Reverse") : QString());
@@ -322,43 +323,35 @@ void TestWindow::buildBothMeaningsQuestion()
 
     test.ReversePending = !reversed;
     ++test.BothQuestionCount;
-    lblQCount->setText(progressText(test.BothQuestionCount, 2 * app_.cardList().CardTotal));
+    lblQCount->setText(progressText(test.BothQuestionCount, 2 * cardList_.CardTotal));
 
     const OptionRange range = levelRange();
     test.OptionLow = range.low;
     test.OptionHigh = range.high;
-    test.CorrectOption = drawCorrectOption(range, app_.random());
-    showOptions(range,
-                bothMeaningsCaptions(test, card, app_.cardList().idAt(card), reversed, range, test.CorrectOption), -1);
+    test.CorrectOption = drawCorrectOption(range, random_);
+    showOptions(range, bothMeaningsCaptions(test, card, cardList_.idAt(card), reversed, range, test.CorrectOption),
+                -1);
     if (reversed)
         ++test.BothCardIndex;
 }
 
 void TestWindow::writeBothMeaningsReport()
 {
-    TestState &test = app_.test();
-    const int cardTotal = app_.cardList().CardTotal;
+    TestState &test = test_;
+    const int cardTotal = cardList_.CardTotal;
     const BothMeaningsReport report = bothMeaningsReport(programTitle, cardTotal, test);
     test.BothReportIndex = static_cast<qint16>(cardTotal);
     test.BothCorrectCount = static_cast<qint16>(report.correctCount);
 
-    MainWindow *main = app_.frmNextToMain();
-    QPlainTextEdit *text = main->picResult->txtResult;
-    text->setPlainText(report.text());
     // The question lines were put at the caret, which stays behind them.
-    QTextCursor caret = text->textCursor();
-    caret.setPosition(caretPositionAfter(report.inserted));
-    text->setTextCursor(caret);
-    main->picResult->lblResultInfo->setText(report.scoreLine);
-    main->showPanel(main->picResult);
+    navigation_.showReport({report.text(), report.scoreLine, caretPositionAfter(report.inserted)});
     closeTest();
 }
 
 void TestWindow::closeTest()
 {
     // The frame's unload step resets the test state and shows the main window; this window goes with it.
-    if (FrameWindow *frame = app_.loadedFrame())
-        frame->close();
+    navigation_.endTest();
 }
 
 void TestWindow::showAbout()

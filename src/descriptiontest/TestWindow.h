@@ -10,8 +10,13 @@ class QPushButton;
 class AboutPanel;
 class AnswerOption;
 class CardPictureBox;
+class Navigation;
 class OptionFrame;
-class Vestral;
+class RandomSource;
+class SettingsStore;
+struct CardData;
+struct CardList;
+struct TestState;
 
 // The description test window, shown inside the frame window. It runs the ordinary test
 // (cmdNextQuestion) and the run over both meanings (cmdNormalReverse); the two buttons
@@ -20,7 +25,8 @@ class TestWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TestWindow(Vestral &app, QWidget *parent = nullptr);
+    TestWindow(const SettingsStore &settings, CardData &cards, CardList &cardList, TestState &test,
+               RandomSource &random, Navigation &navigation, QWidget *parent = nullptr);
 
     // The load step: opens the test's card set.
     void Form_Load();
@@ -35,7 +41,7 @@ public:
     void BuildDescriptionQuestion();
     // Shows the picture of the card set's current row, turned when the test asks reversed meanings.
     void ShowQuestionPicture();
-    // Writes the ordinary test's report into the main window's result panel.
+    // Shows the ordinary test's report in the main window's result panel.
     void WriteTestReport();
 
     // The About panel over the question, and its OK button.
@@ -67,5 +73,10 @@ private:
     void writeBothMeaningsReport();
     void closeTest();
 
-    Vestral &app_;
+    const SettingsStore &settings_;
+    CardData &cards_;
+    CardList &cardList_;
+    TestState &test_;
+    RandomSource &random_;
+    Navigation &navigation_;
 };

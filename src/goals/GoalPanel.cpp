@@ -7,7 +7,6 @@
 #include "common/MessageService.h"
 #include "common/Theme.h"
 #include "common/Twips.h"
-#include "shell/Vestral.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -16,7 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-GoalPanel::GoalPanel(Vestral &app, QWidget *parent) : Panel(QStringLiteral("picGoal"), parent), app_(app)
+GoalPanel::GoalPanel(const QString &goalFolder, MessageService &messages, QWidget *parent)
+    : Panel(QStringLiteral("picGoal"), parent), goalFolder_(goalFolder), messages_(messages)
 {
     Label9 = goldLabel(QStringLiteral("Label9"),
                        QStringLiteral("Goals and Targets help you measure your achievements. This task of setting "
@@ -95,7 +95,7 @@ GoalPanel::GoalControls GoalPanel::buildGoal(const GoalNames &names, int left)
 
 QString GoalPanel::goalPath(int goal) const
 {
-    return QDir(app_.paths().goalFolder).filePath(QStringLiteral("goal%1.txt").arg(goal));
+    return QDir(goalFolder_).filePath(QStringLiteral("goal%1.txt").arg(goal));
 }
 
 void GoalPanel::loadGoals()
@@ -152,7 +152,7 @@ void GoalPanel::saveGoal(int goal, const QPlainTextEdit *box)
     const GoalFile file(goalPath(goal));
     QString reason;
     if (!file.save(box->toPlainText() + heldBack_[static_cast<std::size_t>(goal - 1)], reason))
-        app_.messages().show(QStringLiteral("Goal %1 could not be saved to %2:\n%3")
+        messages_.show(QStringLiteral("Goal %1 could not be saved to %2:\n%3")
                                  .arg(goal)
                                  .arg(QDir::toNativeSeparators(file.path()), reason),
                              MessageIcon::Critical, MessageButtons::Ok);

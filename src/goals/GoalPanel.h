@@ -10,14 +10,15 @@ class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class Vestral;
+class MessageService;
 
 // The panel with the user's two goals, each written in its own box and saved to its own file.
 class GoalPanel : public Panel
 {
     Q_OBJECT
 public:
-    GoalPanel(Vestral &app, QWidget *parent);
+    // The goal files live in goalFolder.
+    GoalPanel(const QString &goalFolder, MessageService &messages, QWidget *parent);
 
     // Reads both goal files into their boxes; a missing file is created empty.
     void loadGoals();
@@ -68,7 +69,8 @@ private:
     void saveGoal(int goal, const QPlainTextEdit *box);
     void loadGoal(int goal, QPlainTextEdit *box);
 
-    Vestral &app_;
+    QString goalFolder_;
+    MessageService &messages_;
     // The end of each goal too long to show, saved after the box's text so nothing is lost.
     std::array<QString, 2> heldBack_;
 };

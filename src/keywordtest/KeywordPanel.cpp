@@ -1,26 +1,26 @@
 #include "KeywordPanel.h"
 
 #include "KeywordReport.h"
+#include "carddata/CardDatabase.h"
 #include "carddata/CardPictureBox.h"
 #include "carddata/CardPictures.h"
 #include "common/Controls.h"
 #include "common/ClickableLabel.h"
 #include "common/MessageService.h"
+#include "common/Navigation.h"
+#include "common/RandomSource.h"
 #include "common/Theme.h"
 #include "common/Twips.h"
+#include "settings/SettingsStore.h"
 #include "settings/StoredSections.h"
-#include "shell/FrameWindow.h"
-#include "shell/MainWindow.h"
-#include "shell/ResultPanel.h"
-#include "shell/Vestral.h"
 #include "testsetup/CardDraw.h"
 #include "testsetup/ReportLayout.h"
+#include "testsetup/TestState.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -60,8 +60,15 @@ const char *const keywordBoxLook =
 
 } // namespace
 
-KeywordPanel::KeywordPanel(Vestral &app, MainWindow &window, QWidget *parent)
-    : Panel(QStringLiteral("picKeywords"), parent), app_(app), window_(window)
+KeywordPanel::KeywordPanel(const SettingsStore &settings, CardData &cards, TestState &test, RandomSource &random,
+                           MessageService &messages, Navigation &navigation, QWidget *parent)
+    : Panel(QStringLiteral("picKeywords"), parent),
+      settings_(settings),
+      cards_(cards),
+      test_(test),
+      random_(random),
+      messages_(messages),
+      navigation_(navigation)
 {
     createControls();
 }
@@ -119,7 +126,7 @@ void KeywordPanel::createControls()
 
 int KeywordPanel::cardSetSize() const
 {
-    const RecordsetPtr &cards = app_.cards().rsCards;
+    const RecordsetPtr &cards = cards_.rsCards;
     return cards ? cards->RecordCount().value_or(0) : 0;
 }
 
@@ -136,7 +143,7 @@ void KeywordPanel::Command1_Click()
 
 bool KeywordPanel::recordAndAskNext()
 {
-    TestState &test = app_.test();
+    TestState &test = test_;
     Command1->setEnabled(false);
     ++test.QuestionNumber;
 
@@ -152,20 +159,20 @@ bool KeywordPanel::recordAndAskNext()
     if (!test.FirstQuestion)
         recordAnswer();
     // Held here, so a task that replaces the shared card set while events run cannot pull it away.
-    const RecordsetPtr cards = app_.cards().rsCards;
-    test.CurrentCardID = drawNextCard(*cards, test.CurrentCardID, test.AskedCardIDs, app_.random(),
+    const RecordsetPtr cards = cards_.rsCards;
+    test.CurrentCardID = drawNextCard(*cards, test.CurrentCardID, test.AskedCardIDs, random_,
                                       [] { QCoreApplication::processEvents(); });
     if (!test.FirstQuestion)
         markAnswer();
     BuildKeywordQuestion();
     test.FirstQuestion = false;
-    window_.picResult->setFocus();
+    picShow->setFocus();
     return true;
 }
 
 void KeywordPanel::recordAnswer()
 {
-    TestState &test = app_.test();
+    TestState &test = test_;
     test.AskedCardIDs.grow();
     test.AnswerResults.grow();
     test.ReversedFlags.grow();
@@ -175,7 +182,7 @@ void KeywordPanel::recordAnswer()
 // The boxes still hold the question just answered.
 void KeywordPanel::markAnswer()
 {
-    TestState &test = app_.test();
+    TestState &test = test_;
     test.ReversedFlags.set(test.ReversedFlags.upperBound(), test.QuestionReversed);
     for (const qint32 slot : test.CorrectKeywordSlots)
         if (slot >= 0 && slot < KeywordBoxCount && chkKeywords[slot]->isChecked())
@@ -184,7 +191,7 @@ void KeywordPanel::markAnswer()
 
 void KeywordPanel::showProgress()
 {
-    const TestState &test = app_.test();
+    const TestState &test = test_;
     const int questions = cardSetSize();
     if (test.QuestionNumber > questions) {
         // The press that recorded the last answer: a press in code ends the test.
@@ -202,16 +209,14 @@ void KeywordPanel::showProgress()
 void KeywordPanel::endTest()
 {
     WriteKeywordReport();
-    window_.showPanel(window_.picResult);
-    if (FrameWindow *frame = app_.loadedFrame())
-        frame->close();
+    navigation_.endTest();
 }
 
 void KeywordPanel::chkKeywords_Click(int index)
 {
     if (index < 0 || index >= KeywordBoxCount)
         return;
-    const TestState &test = app_.test();
+    const TestState &test = test_;
     int ticked = 0;
     for (int i = 0; i <= test.LastKeywordBox && i < KeywordBoxCount; ++i)
         if (chkKeywords[i]->isChecked())
@@ -226,7 +231,7 @@ void KeywordPanel::chkKeywords_Click(int index)
         }
     } else if (ticked > toPick) {
         chkKeywords[index]->setChecked(false);
-        app_.messages().show(QStringLiteral("You can select only %1 keywords.\r\n"
+        messages_.show(QStringLiteral("You can select only %1 keywords.\r\n"
                                             "Please unselect one before selecting another keyword")
                                  .arg(toPick),
                              MessageIcon::Exclamation, MessageButtons::Ok);
@@ -244,10 +249,10 @@ void KeywordPanel::lblKeywords_Click(int index)
 
 void KeywordPanel::BuildKeywordQuestion()
 {
-    TestState &test = app_.test();
+    TestState &test = test_;
     test.QuestionReversed = false;
 
-    const KeywordLevel level = keywordLevel(app_.settings().Get(Sections::Test, QStringLiteral("Level")));
+    const KeywordLevel level = keywordLevel(settings_.Get(Sections::Test, QStringLiteral("Level")));
     test.LastKeywordBox = level.LastKeywordBox;
     test.LastCorrectSlot = level.LastCorrectSlot;
     const QString toPick = QString::number(level.keywordsToPick());
@@ -262,7 +267,7 @@ void KeywordPanel::BuildKeywordQuestion()
         lblKeywords[i]->setVisible(inUse);
     }
 
-    const RecordsetPtr cards = app_.cards().rsCards;
+    const RecordsetPtr cards = cards_.rsCards;
     if (cards) {
         cards->MoveFirst();
         cards->setFilterId(test.CurrentCardID);
@@ -272,7 +277,7 @@ void KeywordPanel::BuildKeywordQuestion()
     ShowKeywordPicture();
 
     const KeywordQuestion question =
-        composeKeywordQuestion(app_.cards().cnCards, test.CurrentCardID, level, app_.random());
+        composeKeywordQuestion(cards_.cnCards, test.CurrentCardID, level, random_);
     test.CorrectKeywordSlots = question.correctSlots;
     for (int i = 0; i < KeywordBoxCount; ++i) {
         lblKeywords[i]->setText(question.captions[i]);
@@ -286,26 +291,22 @@ void KeywordPanel::BuildKeywordQuestion()
 void KeywordPanel::ShowKeywordPicture()
 {
     static const Recordset noCards;
-    const RecordsetPtr cards = app_.cards().rsCards;
+    const RecordsetPtr cards = cards_.rsCards;
     LoadFieldPicture(picShow, cards ? *cards : noCards, QStringLiteral("PictureData"));
     // Only the picture shows the reversed choice; keywords and report stay those of an upright card.
-    if (app_.test().ReverseOnly)
+    if (test_.ReverseOnly)
         TurnPicture180(picShow);
 }
 
 void KeywordPanel::WriteKeywordReport()
 {
-    TestState &test = app_.test();
-    const QStringList names = ReportLayout::askedCardNames(app_.cards().cnCards, test.AskedCardIDs);
+    TestState &test = test_;
+    const QStringList names = ReportLayout::askedCardNames(cards_.cnCards, test.AskedCardIDs);
     std::vector<KeywordAnswer> answers;
     for (int k = 0; k < names.size(); ++k)
         answers.push_back({names[k], test.ReversedFlags.value(k), test.AnswerResults.value(k)});
     const KeywordReport report = keywordReport(answers, cardSetSize(), test.LastCorrectSlot + 1, test.CorrectCount);
     test.CorrectCount = report.correctCount;
 
-    ResultPanel *result = window_.picResult;
-    result->lblResultInfo->setText(report.scoreLine);
-    result->txtResult->setPlainText(report.text);
-    result->txtResult->moveCursor(QTextCursor::End);
-    result->txtResult->ensureCursorVisible();
+    navigation_.showReport({report.text, report.scoreLine, {}});
 }

@@ -10,8 +10,12 @@ class ClickableLabel;
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class MainWindow;
-class Vestral;
+class MessageService;
+class Navigation;
+class RandomSource;
+class SettingsStore;
+struct CardData;
+struct TestState;
 
 // The keyword test: the card's picture and name, keyword rows to tick, the progress and the
 // button that records the answer and asks the next card. The test start captions Command1
@@ -20,7 +24,8 @@ class KeywordPanel : public Panel
 {
     Q_OBJECT
 public:
-    KeywordPanel(Vestral &app, MainWindow &window, QWidget *parent);
+    KeywordPanel(const SettingsStore &settings, CardData &cards, TestState &test, RandomSource &random,
+                 MessageService &messages, Navigation &navigation, QWidget *parent);
 
     // Records the answer on screen, draws the next card and asks it; after the last answer,
     // writes the report and brings the result panel forward.
@@ -35,7 +40,7 @@ public:
     // Shows the picture of the card set's current row, upside down when only reversed
     // meanings were chosen.
     void ShowKeywordPicture();
-    // Writes the run's report into the result panel.
+    // Shows the run's report in the result panel.
     void WriteKeywordReport();
 
     QLabel *Label15 = nullptr;
@@ -58,8 +63,12 @@ private:
     void endTest();
     int cardSetSize() const;
 
-    Vestral &app_;
-    MainWindow &window_;
+    const SettingsStore &settings_;
+    CardData &cards_;
+    TestState &test_;
+    RandomSource &random_;
+    MessageService &messages_;
+    Navigation &navigation_;
     // Pending window events run while a card is drawn; this keeps a second press out.
     bool pressing_ = false;
 };

@@ -1,18 +1,19 @@
 #include "MemorizeDeck.h"
 
+#include "carddata/CardDatabase.h"
 #include "carddata/CardRows.h"
 #include "common/CardList.h"
 #include "settings/StoredSections.h"
-#include "shell/Vestral.h"
+#include "settings/SettingsStore.h"
 
 #include <optional>
 #include <vector>
 
 namespace {
 
-std::optional<int> storedChoice(Vestral &app, const char *key)
+std::optional<int> storedChoice(const SettingsStore &settings, const char *key)
 {
-    return storedNumber(app.settings().Get(Sections::Memorize, key));
+    return storedNumber(settings.Get(Sections::Memorize, key));
 }
 
 // Collects groups into the shared card list. The card table is read once, on the first
@@ -21,7 +22,7 @@ std::optional<int> storedChoice(Vestral &app, const char *key)
 class DeckCollector
 {
 public:
-    explicit DeckCollector(Vestral &app) : app_(app) {}
+    DeckCollector(CardData &cards, CardList &list) : cards_(cards), list_(list) {}
     DeckCollector(const DeckCollector &) = delete;
     DeckCollector &operator=(const DeckCollector &) = delete;
 
@@ -29,7 +30,7 @@ public:
     // False when the card table cannot be read.
     bool addGroup(int group, int size)
     {
-        CardList &list = app_.cardList();
+        CardList &list = list_;
         list.CardTotal = static_cast<qint16>(list.CardTotal + size);
         list.CardIDs.resize(static_cast<std::size_t>(list.CardTotal) + 1, 0);
         if (!tableRead_)
@@ -53,7 +54,7 @@ public:
     {
         if (!tableRead_)
             return;
-        CardList &list = app_.cardList();
+        CardList &list = list_;
         list.CardTotal = list.CardCount;
         list.CardIDs.resize(static_cast<std::size_t>(list.CardCount) + 1, 0);
     }
@@ -61,29 +62,28 @@ public:
 private:
     void readTable()
     {
-        CardData &cards = app_.cards();
-        app_.openCardDatabase();
-        OpenRecordset(cards.rsCards, cards.cnCards, CardQueries::AllCards);
-        if (cards.rsCards->isOpen())
-            rows_ = readableCardRows(*cards.rsCards);
-        cards.releaseCards();
+        cards_.openConnection();
+        OpenRecordset(cards_.rsCards, cards_.cnCards, CardQueries::AllCards);
+        if (cards_.rsCards->isOpen())
+            rows_ = readableCardRows(*cards_.rsCards);
+        cards_.releaseCards();
         tableRead_ = true;
     }
 
-    Vestral &app_;
+    CardData &cards_;
+    CardList &list_;
     bool tableRead_ = false;
     std::optional<std::vector<CardRow>> rows_;
 };
 
 } // namespace
 
-bool collectMemorizeDeck(Vestral &app)
+bool collectMemorizeDeck(const SettingsStore &settings, CardData &cards, CardList &list)
 {
-    CardList &list = app.cardList();
     list.CardCount = 0;
-    DeckCollector collector(app);
+    DeckCollector collector(cards, list);
 
-    const auto major = storedChoice(app, "MajorArcana");
+    const auto major = storedChoice(settings, "MajorArcana");
     if (!major)
         return false;
     list.CardTotal = 0;
@@ -93,7 +93,7 @@ bool collectMemorizeDeck(Vestral &app)
             return false;
     }
 
-    const auto minor = storedChoice(app, "MinorArcana");
+    const auto minor = storedChoice(settings, "MinorArcana");
     if (!minor)
         return false;
     if (*minor != 1) {
@@ -101,7 +101,7 @@ bool collectMemorizeDeck(Vestral &app)
         return true;
     }
     for (const SuitInRun &suit : SuitsInRunOrder) {
-        const auto chosen = storedChoice(app, suit.key);
+        const auto chosen = storedChoice(settings, suit.key);
         if (!chosen)
             return false;
         if (*chosen == 1 && !collector.addGroup(suit.group, SuitCards))

@@ -1,6 +1,8 @@
 #pragma once
 
-class Vestral;
+class SettingsStore;
+struct CardData;
+struct CardList;
 
 // Collects the IDs of the cards chosen in the "Memorize" section into the shared card
 // list: the Major Arcana, then the chosen suits in the order Cups, Pentacles, Swords,
@@ -9,4 +11,4 @@ class Vestral;
 // table is read once for all groups over a fresh connection. False when a stored choice or
 // the table cannot be read; the collection ends there, with the run's length counting the
 // groups begun (22 for the Major Arcana, 14 per suit), and what it did so far stays.
-bool collectMemorizeDeck(Vestral &app);
+bool collectMemorizeDeck(const SettingsStore &settings, CardData &cards, CardList &list);

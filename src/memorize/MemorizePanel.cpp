@@ -3,15 +3,16 @@
 #include "EndMessageBox.h"
 #include "KeywordList.h"
 #include "MemorizeDeck.h"
+#include "carddata/CardDatabase.h"
 #include "carddata/CardPictureBox.h"
 #include "carddata/CardPictures.h"
 #include "common/Controls.h"
+#include "common/CardList.h"
 #include "common/ClickableLabel.h"
 #include "common/Theme.h"
+#include "common/Navigation.h"
 #include "common/Twips.h"
-#include "shell/MainWindow.h"
-#include "shell/Vestral.h"
-#include "testsetup/TestOptionsPanel.h"
+#include "settings/SettingsStore.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -34,8 +35,14 @@ void setGrowingText(QLabel *label, const QString &text)
 
 } // namespace
 
-MemorizePanel::MemorizePanel(Vestral &app, MainWindow &window, QWidget *parent)
-    : Panel(QStringLiteral("picMemorize"), parent), app_(app), window_(window)
+MemorizePanel::MemorizePanel(const SettingsStore &settings, CardData &cards, CardList &cardList,
+                             MemorizeCursor &cursor, Navigation &navigation, QWidget *parent)
+    : Panel(QStringLiteral("picMemorize"), parent),
+      settings_(settings),
+      cards_(cards),
+      cardList_(cardList),
+      cursor_(cursor),
+      navigation_(navigation)
 {
     Label8 = goldText(QStringLiteral("Label8"),
                       QStringLiteral("Look at the image carefully. Associate the interpretations (meanings and "
@@ -79,29 +86,29 @@ void MemorizePanel::Memorize_Cards()
 {
     picMsg->hide();
     cmdNext->setEnabled(true);
-    if (!collectMemorizeDeck(app_))
+    if (!collectMemorizeDeck(settings_, cards_, cardList_))
         return;
 
-    MemorizeCursor &cursor = app_.cursor();
+    MemorizeCursor &cursor = cursor_;
     cursor = MemorizeCursor{};
-    app_.openCardDatabase();
-    const ScreenSequence sequence = storedScreenSequence(app_.settings());
+    cards_.openConnection();
+    const ScreenSequence sequence = storedScreenSequence(settings_);
     if (!sequence.empty()) {
         // The first screen is shown as a Next would show it, leaving the cursor one screen past it.
-        if (const auto first = stepForward(cursor, static_cast<int>(sequence.size()), app_.cardList().CardTotal))
+        if (const auto first = stepForward(cursor, static_cast<int>(sequence.size()), cardList_.CardTotal))
             showScreenAt(sequence, *first);
     }
-    app_.cards().releaseCards();
+    cards_.releaseCards();
 }
 
 void MemorizePanel::cmdNext_Click()
 {
     cmdBack->setEnabled(true);
-    app_.openCardDatabase();
-    const ScreenSequence sequence = storedScreenSequence(app_.settings());
+    cards_.openConnection();
+    const ScreenSequence sequence = storedScreenSequence(settings_);
     if (sequence.empty())
         return;
-    const auto screen = stepForward(app_.cursor(), static_cast<int>(sequence.size()), app_.cardList().CardTotal);
+    const auto screen = stepForward(cursor_, static_cast<int>(sequence.size()), cardList_.CardTotal);
     if (!screen) {
         cmdNext->setEnabled(false);
         picMsg->show();
@@ -113,12 +120,12 @@ void MemorizePanel::cmdNext_Click()
 void MemorizePanel::cmdBack_Click()
 {
     picMsg->hide();
-    app_.openCardDatabase();
-    const ScreenSequence sequence = storedScreenSequence(app_.settings());
+    cards_.openConnection();
+    const ScreenSequence sequence = storedScreenSequence(settings_);
     if (sequence.empty())
         return;
     cmdNext->setEnabled(true);
-    const auto screen = stepBack(app_.cursor(), static_cast<int>(sequence.size()));
+    const auto screen = stepBack(cursor_, static_cast<int>(sequence.size()));
     if (!screen) {
         cmdBack->setEnabled(false);
         return;
@@ -128,9 +135,7 @@ void MemorizePanel::cmdBack_Click()
 
 void MemorizePanel::lblMsg_Click()
 {
-    window_.showPanel(window_.picTestOptions);
-    window_.picTestOptions->showPage(1);
-    window_.picTestOptions->Test_Options();
+    navigation_.showTestOptions();
 }
 
 void MemorizePanel::showScreenAt(const ScreenSequence &sequence, ScreenPlace place)
@@ -138,12 +143,12 @@ void MemorizePanel::showScreenAt(const ScreenSequence &sequence, ScreenPlace pla
     // A cursor left by a run with more screens per card has no screen here.
     if (place.step < 0 || place.step >= static_cast<int>(sequence.size()))
         return;
-    showScreen(sequence[static_cast<std::size_t>(place.step)], app_.cardList().idAt(place.slot));
+    showScreen(sequence[static_cast<std::size_t>(place.step)], cardList_.idAt(place.slot));
 }
 
 void MemorizePanel::showScreen(ScreenKind kind, qint16 cardId)
 {
-    CardData &cards = app_.cards();
+    CardData &cards = cards_;
     OpenRecordset(cards.rsCards, cards.cnCards, CardQueries::withNumber(CardQueries::CardById, cardId));
     if (kind == ScreenKind::Keyword)
         OpenRecordset(cards.rsKeywords, cards.cnCards, CardQueries::withNumber(CardQueries::KeywordsOfCard, cardId));

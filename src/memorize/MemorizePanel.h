@@ -7,18 +7,21 @@
 class CardPictureBox;
 class ClickableLabel;
 class EndMessageBox;
-class MainWindow;
+class Navigation;
 class QLabel;
 class QPushButton;
-class Vestral;
+class SettingsStore;
+struct CardData;
+struct CardList;
 
-// The flash-card panel of a memorize run. The run's card list and cursor live in the
-// application object; this panel shows the screen the cursor arithmetic picks.
+// The flash-card panel of a memorize run. The run's card list and cursor are the
+// program's shared ones; this panel shows the screen the cursor arithmetic picks.
 class MemorizePanel : public Panel
 {
     Q_OBJECT
 public:
-    MemorizePanel(Vestral &app, MainWindow &window, QWidget *parent);
+    MemorizePanel(const SettingsStore &settings, CardData &cards, CardList &cardList, MemorizeCursor &cursor,
+                  Navigation &navigation, QWidget *parent);
 
     // Builds the card list from the stored run choices and shows the first screen.
     void Memorize_Cards();
@@ -43,6 +46,9 @@ private:
     // Shows the screen at that place of the run.
     void showScreenAt(const ScreenSequence &sequence, ScreenPlace place);
 
-    Vestral &app_;
-    MainWindow &window_;
+    const SettingsStore &settings_;
+    CardData &cards_;
+    CardList &cardList_;
+    MemorizeCursor &cursor_;
+    Navigation &navigation_;
 };

@@ -6,10 +6,9 @@
 #include "common/Controls.h"
 #include "common/ClickableLabel.h"
 #include "common/MessageService.h"
+#include "common/Navigation.h"
 #include "common/Theme.h"
 #include "common/Twips.h"
-#include "shell/MainWindow.h"
-#include "shell/Vestral.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -54,8 +53,9 @@ constexpr int captionRight = 330 + 7335;
 
 } // namespace
 
-SettingsPanel::SettingsPanel(Vestral &app, MainWindow &window, QWidget *parent)
-    : Panel(QStringLiteral("picSettings"), parent), app_(app), window_(window)
+SettingsPanel::SettingsPanel(SettingsStore &settings, MessageService &messages, Navigation &navigation,
+                             QWidget *parent)
+    : Panel(QStringLiteral("picSettings"), parent), settings_(settings), messages_(messages), navigation_(navigation)
 {
     buildTexts();
     buildChoices();
@@ -127,13 +127,13 @@ void SettingsPanel::connectHandlers()
         connect(chkGroup[i], &QCheckBox::toggled, this, [this, i] { chkGroup_Click(i); });
     for (int i = 0; i < static_cast<int>(lblCaptions.size()); ++i)
         connect(lblCaptions[i], &ClickableLabel::clicked, this, [this, i] { lblCaptions_Click(i); });
-    connect(cmdMemorize, &QPushButton::clicked, this, [this] { window_.cmdMemorize_Click(); });
+    connect(cmdMemorize, &QPushButton::clicked, this, [this] { navigation_.startMemorizeRun(); });
     connect(cmdSaveSettings, &QPushButton::clicked, this, [this] { cmdSaveSettings_Click(); });
 }
 
 void SettingsPanel::showError(const QString &text)
 {
-    app_.messages().show(text, MessageIcon::Critical, MessageButtons::Ok);
+    messages_.show(text, MessageIcon::Critical, MessageButtons::Ok);
 }
 
 void SettingsPanel::chkMeaning_Click()
@@ -198,7 +198,7 @@ void SettingsPanel::lblCaptions_Click(int index)
 
 void SettingsPanel::storePanelState(const char *section)
 {
-    SettingsStore &store = app_.settings();
+    SettingsStore &store = settings_;
     SettingsStore::Batch batch(store);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const QAbstractButton *box = boxes_[i];
@@ -215,7 +215,7 @@ void SettingsPanel::cmdSaveSettings_Click()
 
 void SettingsPanel::restoreDefaults()
 {
-    const SettingsStore &store = app_.settings();
+    const SettingsStore &store = settings_;
     std::array<QString, 11> stored;
     PanelChoices current;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {

@@ -5,13 +5,14 @@
 #include <array>
 
 class ClickableLabel;
-class MainWindow;
+class MessageService;
+class Navigation;
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class Vestral;
+class SettingsStore;
 
 // The panel on which the memorize choices are made and saved as defaults.
 // The boxes are bare; the gold caption label over each box row stands for it and
@@ -21,7 +22,7 @@ class SettingsPanel : public Panel
 {
     Q_OBJECT
 public:
-    SettingsPanel(Vestral &app, MainWindow &window, QWidget *parent);
+    SettingsPanel(SettingsStore &settings, MessageService &messages, Navigation &navigation, QWidget *parent);
 
     // Stores the panel's eleven values into the section, in their fixed order.
     void storePanelState(const char *section);
@@ -62,8 +63,9 @@ private:
     void connectHandlers();
     void showError(const QString &text);
 
-    Vestral &app_;
-    MainWindow &window_;
+    SettingsStore &settings_;
+    MessageService &messages_;
+    Navigation &navigation_;
     // The eleven boxes in the order of their caption labels and of the stored keys.
     std::array<QAbstractButton *, 11> boxes_{};
 };

@@ -3,7 +3,7 @@
 #include "DecorativePicture.h"
 #include "Links.h"
 #include "MainWindow.h"
-#include "ProgramIcon.h"
+#include "common/ProgramIcon.h"
 #include "Vestral.h"
 #include "WindowPlacement.h"
 #include "common/MessageService.h"
@@ -13,7 +13,7 @@
 #include "settings/SettingsPanel.h"
 #include "settings/StoredSections.h"
 #include "testsetup/TestOptionsPanel.h"
-#include "testsetup/TestStart.h"
+#include "testsetup/TestReset.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -141,7 +141,7 @@ void FrameWindow::adoptTestWindow(TestWindow *window)
 
 void FrameWindow::MDIForm_Unload()
 {
-    resetTestState(app_);
+    resetTestState(app_.cardList(), app_.test());
     app_.frmNextToMain()->show();
 }
 

@@ -1,9 +1,9 @@
 #include "MainWindow.h"
 
-#include "AboutPanel.h"
+#include "common/AboutPanel.h"
 #include "DecorativePicture.h"
 #include "Links.h"
-#include "ProgramIcon.h"
+#include "common/ProgramIcon.h"
 #include "ResultPanel.h"
 #include "Vestral.h"
 #include "WindowPlacement.h"
@@ -54,12 +54,13 @@ void MainWindow::buildToolbar(QWidget *client)
 void MainWindow::buildPanels(QWidget *client)
 {
     panelHost_ = client;
-    picSettings = new SettingsPanel(app_, *this, client);
-    picMemorize = new MemorizePanel(app_, *this, client);
-    picTestOptions = new TestOptionsPanel(app_, *this, client);
-    picKeywords = new KeywordPanel(app_, *this, client);
+    picSettings = new SettingsPanel(app_.settings(), app_.messages(), app_, client);
+    picMemorize = new MemorizePanel(app_.settings(), app_.cards(), app_.cardList(), app_.cursor(), app_, client);
+    picTestOptions = new TestOptionsPanel(app_.settings(), app_.test(), app_.messages(), app_, client);
+    picKeywords = new KeywordPanel(app_.settings(), app_.cards(), app_.test(), app_.random(), app_.messages(), app_,
+                                   client);
     picResult = new ResultPanel(client);
-    picGoal = new GoalPanel(app_, client);
+    picGoal = new GoalPanel(app_.paths().goalFolder, app_.messages(), client);
     picAbout = new AboutPanel(client);
     for (Panel *panel : std::initializer_list<Panel *>{picSettings, picMemorize, picTestOptions, picKeywords,
                                                        picResult, picGoal, picAbout})

@@ -1,11 +1,13 @@
 #include "ResultPanel.h"
 
+#include "common/Navigation.h"
 #include "common/Theme.h"
 #include "common/Twips.h"
 #include "goals/ClipboardGuard.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 namespace {
 
@@ -38,4 +40,23 @@ ResultPanel::ResultPanel(QWidget *parent) : Panel(QStringLiteral("picResult"), p
     txtResult->setStyleSheet(QStringLiteral("QPlainTextEdit { color: rgb(255,199,6); background-color: black; }"));
     txtResult->setAccessibleName(tr("Test report"));
     ClipboardGuard::install(txtResult);
+}
+
+void ResultPanel::showReport(const ReportView &report)
+{
+    txtResult->setPlainText(report.text);
+    lblResultInfo->setText(report.scoreLine);
+    QTextCursor caret = txtResult->textCursor();
+    if (report.caretPosition)
+        caret.setPosition(*report.caretPosition);
+    else
+        caret.movePosition(QTextCursor::End);
+    txtResult->setTextCursor(caret);
+    txtResult->ensureCursorVisible();
+}
+
+void ResultPanel::showEvent(QShowEvent *event)
+{
+    Panel::showEvent(event);
+    txtResult->ensureCursorVisible();
 }

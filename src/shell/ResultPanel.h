@@ -2,6 +2,8 @@
 
 #include "common/Panel.h"
 
+struct ReportView;
+
 class QLabel;
 class QPlainTextEdit;
 
@@ -12,6 +14,13 @@ class ResultPanel : public Panel
 public:
     explicit ResultPanel(QWidget *parent);
 
+    // Puts the report and its score line in place, the caret where the report wants it.
+    void showReport(const ReportView &report);
+
     QPlainTextEdit *txtResult = nullptr;
     QLabel *lblResultInfo = nullptr;
+
+protected:
+    // A report written while the main window was closed comes into view as it shows.
+    void showEvent(QShowEvent *event) override;
 };

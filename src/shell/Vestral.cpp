@@ -2,7 +2,10 @@
 
 #include "FrameWindow.h"
 #include "MainWindow.h"
+#include "ResultPanel.h"
+#include "TestStart.h"
 #include "descriptiontest/TestWindow.h"
+#include "testsetup/TestOptionsPanel.h"
 
 #include <QCoreApplication>
 
@@ -56,7 +59,7 @@ TestWindow *Vestral::frmTest()
 {
     if (!testWindow_) {
         FrameWindow *frame = MDI();
-        testWindow_ = new TestWindow(*this);
+        testWindow_ = new TestWindow(settings_, cards_, cardList_, test_, random_, *this);
         frame->adoptTestWindow(testWindow_);
         testWindow_->Form_Load();
     }
@@ -90,4 +93,35 @@ void Vestral::UnloadAllForms()
     if (main_)
         main_->close();
     QCoreApplication::quit();
+}
+
+void Vestral::showTestOptions()
+{
+    MainWindow *main = frmNextToMain();
+    main->showPanel(main->picTestOptions);
+    main->picTestOptions->showPage(1);
+    main->picTestOptions->Test_Options();
+}
+
+void Vestral::startMemorizeRun()
+{
+    frmNextToMain()->cmdMemorize_Click();
+}
+
+void Vestral::startTest(const QString &testQuery, bool keywordTypeSelected)
+{
+    ::startTest(*this, testQuery, keywordTypeSelected);
+}
+
+void Vestral::showReport(const ReportView &report)
+{
+    MainWindow *main = frmNextToMain();
+    main->picResult->showReport(report);
+    main->showPanel(main->picResult);
+}
+
+void Vestral::endTest()
+{
+    if (frame_)
+        frame_->close();
 }

@@ -2,6 +2,7 @@
 
 #include "carddata/CardDatabase.h"
 #include "common/CardList.h"
+#include "common/Navigation.h"
 #include "common/RandomSource.h"
 #include "memorize/MemorizeCursor.h"
 #include "settings/SettingsStore.h"
@@ -17,8 +18,9 @@ class TestWindow;
 
 // The application object: owns the program-wide state and the windows. A window is
 // created and loaded (its load step runs) when it is first referred to, and a closed
-// window is gone: the next reference loads it afresh.
-class Vestral
+// window is gone: the next reference loads it afresh. Panels and the test window reach
+// the other windows only through its Navigation.
+class Vestral : public Navigation
 {
 public:
     struct Paths
@@ -29,7 +31,7 @@ public:
     };
 
     Vestral(const Paths &paths, MessageService &messages);
-    ~Vestral();
+    ~Vestral() override;
     Vestral(const Vestral &) = delete;
     Vestral &operator=(const Vestral &) = delete;
 
@@ -43,7 +45,7 @@ public:
     MessageService &messages() { return messages_; }
 
     // Opens a new connection to the card database into cnCards.
-    void openCardDatabase() { OpenConnection(cards_.cnCards, paths_.cardDatabase); }
+    void openCardDatabase() { cards_.openConnection(); }
 
     // References that load the window when it is not loaded.
     MainWindow *frmNextToMain();
@@ -61,6 +63,12 @@ public:
 
     // Closes every loaded window; the program then ends.
     void UnloadAllForms();
+
+    void showTestOptions() override;
+    void startMemorizeRun() override;
+    void startTest(const QString &testQuery, bool keywordTypeSelected) override;
+    void showReport(const ReportView &report) override;
+    void endTest() override;
 
 private:
     Paths paths_;

@@ -49,8 +49,13 @@ void onSelect(QRadioButton *option, QObject *context, std::function<void()> hand
 
 } // namespace
 
-TestOptionsPanel::TestOptionsPanel(Vestral &app, MainWindow &, QWidget *parent)
-    : Panel(QStringLiteral("picTestOptions"), parent), app_(app)
+TestOptionsPanel::TestOptionsPanel(SettingsStore &settings, TestState &test, MessageService &messages,
+                                   Navigation &navigation, QWidget *parent)
+    : Panel(QStringLiteral("picTestOptions"), parent),
+      settings_(settings),
+      test_(test),
+      messages_(messages),
+      navigation_(navigation)
 {
     buildTypePage();
     buildOptionsPage();

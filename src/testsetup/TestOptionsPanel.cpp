@@ -2,12 +2,12 @@
 
 #include "TestChoices.h"
 #include "TestQuery.h"
-#include "TestStart.h"
+#include "TestState.h"
 #include "common/Controls.h"
 #include "common/ClickableLabel.h"
 #include "common/MessageService.h"
+#include "common/Navigation.h"
 #include "common/Theme.h"
-#include "shell/Vestral.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -45,7 +45,7 @@ void TestOptionsPanel::showPage(int page)
 
 void TestOptionsPanel::Test_Options()
 {
-    const SettingsStore &settings = app_.settings();
+    const SettingsStore &settings = settings_;
     const auto stored = [&settings](const char *key) { return settings.Get(Sections::Test, QString::fromLatin1(key)); };
 
     const std::pair<QRadioButton *, const char *> meaningOptions[] = {
@@ -110,7 +110,7 @@ QString TestOptionsPanel::testQuery() const
     std::array<bool, 4> suits{};
     for (int i = 0; i < 4; ++i)
         suits[i] = chkGroup1[i]->isChecked() && chkGroup1[i]->isEnabledTo(picTestOptions2);
-    return BuildTestQuery(testChoiceIsOne(app_.settings(), QStringLiteral("Major")), suits);
+    return BuildTestQuery(testChoiceIsOne(settings_, QStringLiteral("Major")), suits);
 }
 
 void TestOptionsPanel::cmdTestNext1_Click()
@@ -150,7 +150,7 @@ void TestOptionsPanel::cmdTestBack3_Click()
 
 void TestOptionsPanel::cmdTestNext3_Click()
 {
-    startTest(app_, testQuery(), optTestType1[1]->isChecked());
+    navigation_.startTest(testQuery(), optTestType1[1]->isChecked());
 }
 
 void TestOptionsPanel::optTestType1_Click(int index)
@@ -163,8 +163,8 @@ void TestOptionsPanel::opt11_Click()
     store("General", QStringLiteral("1"));
     store("Reverse", QStringLiteral("0"));
     store("Both", QStringLiteral("0"));
-    app_.test().ReverseOnly = false;
-    app_.test().NormalAndReverse = false;
+    test_.ReverseOnly = false;
+    test_.NormalAndReverse = false;
 }
 
 void TestOptionsPanel::opt22_Click()
@@ -172,8 +172,8 @@ void TestOptionsPanel::opt22_Click()
     store("Reverse", QStringLiteral("1"));
     store("General", QStringLiteral("0"));
     store("Both", QStringLiteral("0"));
-    app_.test().ReverseOnly = true;
-    app_.test().NormalAndReverse = false;
+    test_.ReverseOnly = true;
+    test_.NormalAndReverse = false;
 }
 
 void TestOptionsPanel::opt33_Click()
@@ -181,8 +181,8 @@ void TestOptionsPanel::opt33_Click()
     store("Both", QStringLiteral("1"));
     store("General", QStringLiteral("0"));
     store("Reverse", QStringLiteral("0"));
-    app_.test().NormalAndReverse = true;
-    app_.test().ReverseOnly = false;
+    test_.NormalAndReverse = true;
+    test_.ReverseOnly = false;
 }
 
 void TestOptionsPanel::chkMeaning1_Click()
@@ -298,12 +298,12 @@ void TestOptionsPanel::lblTestLevel_Click(int index)
 
 void TestOptionsPanel::store(const char *key, const QString &value)
 {
-    app_.settings().Save(Sections::Test, QString::fromLatin1(key), value);
+    settings_.Save(Sections::Test, QString::fromLatin1(key), value);
 }
 
 void TestOptionsPanel::refuse(const QString &message)
 {
-    app_.messages().show(message, MessageIcon::Critical, MessageButtons::Ok);
+    messages_.show(message, MessageIcon::Critical, MessageButtons::Ok);
 }
 
 void TestOptionsPanel::setMeaningOptionsEnabled(bool enabled)

@@ -11,8 +11,10 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class ClickableLabel;
-class MainWindow;
-class Vestral;
+class MessageService;
+class Navigation;
+class SettingsStore;
+struct TestState;
 
 // The three-page test options wizard: test type, cards and meanings, level. Every
 // choice is stored in the "Test" section the moment it is made; a choice that would
@@ -21,7 +23,8 @@ class TestOptionsPanel : public Panel
 {
     Q_OBJECT
 public:
-    TestOptionsPanel(Vestral &app, MainWindow &window, QWidget *parent);
+    TestOptionsPanel(SettingsStore &settings, TestState &test, MessageService &messages, Navigation &navigation,
+                     QWidget *parent);
 
     // Brings wizard page 1, 2 or 3 to the front.
     void showPage(int page);
@@ -101,5 +104,8 @@ private:
     void setMeaningOptionsEnabled(bool enabled);
     void paintTypeLabels(bool descriptionActive);
 
-    Vestral &app_;
+    SettingsStore &settings_;
+    TestState &test_;
+    MessageService &messages_;
+    Navigation &navigation_;
 };

@@ -3,13 +3,13 @@
 #include "descriptiontest/OptionFrame.h"
 #include "descriptiontest/TestWindow.h"
 #include "settings/StoredSections.h"
-#include "shell/AboutPanel.h"
+#include "common/AboutPanel.h"
 #include "shell/FrameWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/ResultPanel.h"
 #include "support/TestEnvironment.h"
 #include "testsetup/TestOptionsPanel.h"
-#include "testsetup/TestStart.h"
+#include "shell/TestStart.h"
 
 #include <QFile>
 #include <QLabel>

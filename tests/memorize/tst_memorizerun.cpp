@@ -165,7 +165,7 @@ private slots:
         // A longer list from an earlier run must not leak into this one.
         app.cardList().CardIDs.assign(79, 99);
 
-        QVERIFY(collectMemorizeDeck(app));
+        QVERIFY(collectMemorizeDeck(app.settings(), app.cards(), app.cardList()));
 
         QList<qint16> expected;
         for (int group : groups)
@@ -186,7 +186,7 @@ private slots:
         Vestral &app = env.app();
         storeMemorizeChoices(app.settings(), {"MajorArcana", "MinorArcana", "Cups"}, {"1", "1", "1"});
         app.cardList().CardCount = 5;
-        QVERIFY(!collectMemorizeDeck(app));
+        QVERIFY(!collectMemorizeDeck(app.settings(), app.cards(), app.cardList()));
         QCOMPARE(int(app.cardList().CardTotal), 22);
         QCOMPARE(int(app.cardList().CardCount), 0);
         QCOMPARE(app.cardList().CardIDs, std::vector<qint16>(23, 0));

@@ -1,13 +1,13 @@
 #include "descriptiontest/TestWindow.h"
 #include "goals/GoalPanel.h"
 #include "memorize/MemorizePanel.h"
-#include "shell/AboutPanel.h"
+#include "common/AboutPanel.h"
 #include "shell/FrameWindow.h"
 #include "shell/Links.h"
 #include "shell/MainWindow.h"
 #include "support/TestEnvironment.h"
 #include "testsetup/TestQuery.h"
-#include "testsetup/TestStart.h"
+#include "shell/TestStart.h"
 
 #include <QAbstractButton>
 #include <QAction>

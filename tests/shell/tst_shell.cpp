@@ -3,7 +3,7 @@
 #include "memorize/MemorizePanel.h"
 #include "settings/SettingsPanel.h"
 #include "settings/StoredSections.h"
-#include "shell/AboutPanel.h"
+#include "common/AboutPanel.h"
 #include "shell/FrameWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/ResultPanel.h"

@@ -2,7 +2,7 @@
 // <folder>/<size>x<size>/apps/<name>.png
 // Usage: vestral-iconwriter <folder> <name>
 
-#include "shell/ProgramIcon.h"
+#include "common/ProgramIcon.h"
 
 #include <QDir>
 #include <QGuiApplication>

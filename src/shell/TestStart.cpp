@@ -1,12 +1,13 @@
 #include "TestStart.h"
 
-#include "BothMeaningsRun.h"
+#include "FrameWindow.h"
+#include "MainWindow.h"
+#include "Vestral.h"
 #include "descriptiontest/TestWindow.h"
 #include "keywordtest/KeywordPanel.h"
 #include "settings/StoredSections.h"
-#include "shell/FrameWindow.h"
-#include "shell/MainWindow.h"
-#include "shell/Vestral.h"
+#include "testsetup/BothMeaningsRun.h"
+#include "testsetup/TestReset.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -59,28 +60,6 @@ void handOverToDescriptionTest(Vestral &app, TestWindow &frmTest, bool bothMeani
 }
 
 } // namespace
-
-void resetTestState(Vestral &app)
-{
-    TestState &test = app.test();
-    test.ReversePending = false;
-    app.cardList().CardTotal = 0;
-    test.BothCardIndex = 0;
-    test.BothQuestionCount = 0;
-    test.BothReportIndex = 0;
-    test.BothCorrectCount = 0;
-    test.OtherMeaningCount = 0;
-    eraseBothMeaningsArrays(app.cardList(), test);
-}
-
-void resetQuestionCycle(TestState &test)
-{
-    test.CorrectCount = 0;
-    test.AskedCardIDs.erase();
-    test.AnswerResults.erase();
-    test.CorrectKeywordSlots.clear();
-    test.ReversedFlags.erase();
-}
 
 void startTest(Vestral &app, const QString &testQuery, bool keywordTypeSelected)
 {
