@@ -45,7 +45,7 @@ QString SingleInstance::cannotCreateReason() const
     if (!folder.exists())
         cause = QStringLiteral("its folder does not exist");
     else if (!folder.isDir())
-        cause = QStringLiteral("its folder is not a folder");
+        cause = QStringLiteral("a file stands where its folder should be");
     else if (lock_->error() == QLockFile::PermissionError)
         cause = QStringLiteral("its folder is not writable");
     else

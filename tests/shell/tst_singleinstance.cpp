@@ -122,7 +122,7 @@ private slots:
         QTest::addColumn<QString>("reasonPart");
         QTest::newRow("folder with files in place of the lock") << "vestral.lock" << "not empty";
         QTest::newRow("missing runtime folder") << "gone/vestral.lock" << "does not exist";
-        QTest::newRow("runtime folder is a file") << "plain/vestral.lock" << "cannot be created";
+        QTest::newRow("runtime folder is a file") << "plain/vestral.lock" << "a file stands where its folder should be";
     }
 
     void noLockPossibleStartsUnguarded()
