@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline for start-up and memory: a Qt window that does nothing.
 #include <QApplication>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times single user actions and whole tests through the program's own handlers over the
 // shipped card database, beside the unavoidable work of showing one card: one point query
 // and decoding its picture. Prints one line per figure: name, median ms, ratio to baseline.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports how long it took until its top-level window with the given
 // title was mapped on the X server, then the program's peak resident memory once it settled.
 // The window is then closed the way a user closes it, so that the next start is an ordinary one.

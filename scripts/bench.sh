@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Vestral, runs every benchmark and writes the table to docs/performance.md.
-# Start-up and memory are measured on a real X server (Xvfb) beside a bare Qt window;
+# Start-up and memory are measured on a real X server (Xvfb) beside a bare Qt window and
+# beside the floor window (the least such a program shows: menus, buttons, text, one card);
 # user actions run through the program's handlers beside showing one card.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +26,7 @@ mkdir -p "\$XDG_RUNTIME_DIR" "\$HOME" && chmod 700 "\$XDG_RUNTIME_DIR"
 "$bench/bench_mapwait" "Vestral v1.0" 300 "$build/app/vestral" >/dev/null
 for i in \$(seq $runs); do
   echo "bare \$("$bench/bench_mapwait" "Bare Window" 1000 "$bench/bench_barewindow")"
+  echo "floor \$("$bench/bench_mapwait" "Floor Window" 1000 "$bench/bench_floorwindow" "$database")"
   echo "vestral \$("$bench/bench_mapwait" "Vestral v1.0" 1000 "$build/app/vestral")"
 done
 INNER
@@ -33,6 +36,7 @@ QT_QPA_PLATFORM=offscreen "$bench/bench_actions" "$database" 2>/dev/null > "$wor
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 field() { grep "^$1 " "$work/starts.txt" | sed -n "s/.*$2=\([0-9.]*\).*/\1/p" | median; }
 bare_ms=$(field bare startup_ms); vestral_ms=$(field vestral startup_ms)
+floor_ms=$(field floor startup_ms)
 bare_kb=$(field bare peak_kb); vestral_kb=$(field vestral peak_kb)
 db_kb=$(( $(stat -c %s "$database") / 1024 ))
 
@@ -51,6 +55,7 @@ db_kb=$(( $(stat -c %s "$database") / 1024 ))
   echo "| Figure | Vestral | Bare Qt window | Ratio | Target | Met |"
   echo "|---|---|---|---|---|---|"
   awk -v v="$vestral_ms" -v b="$bare_ms" 'BEGIN { r = v / b; printf "| Start-up to window shown | %.1f ms | %.1f ms | %.2f | within 1.5 x bare | %s |\n", v, b, r, (r <= 1.5 ? "yes" : "no") }'
+  awk -v v="$vestral_ms" -v f="$floor_ms" 'BEGIN { r = v / f; printf "| Start-up beside the floor window | %.1f ms | %.1f ms (floor) | %.2f | within 1.25 x floor | %s |\n", v, f, r, (r <= 1.25 ? "yes" : "no") }'
   awk -v v="$vestral_kb" -v b="$bare_kb" -v d="$db_kb" 'BEGIN { limit = 1.5 * b + d; printf "| Peak memory | %.1f MiB | %.1f MiB | %.2f | within 1.5 x bare + card database (%.1f MiB) = %.1f MiB | %s |\n", v / 1024, b / 1024, v / b, d / 1024, limit / 1024, (v <= limit ? "yes" : "no") }'
   echo
   echo "Where Vestral's start-up goes beyond the bare window (profiled with perf and timers on Xvfb):"

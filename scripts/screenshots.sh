@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Vestral and saves pictures of its windows under docs/screenshots, drawn on a real X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeywordList.h"
 
 #include "carddata/Recordset.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wizard's pages and controls, and how each control reaches its handler.
 #include "TestOptionsPanel.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file under src/ includes a folder its subsystem may not depend on.
 # Dependencies point one way: common and carddata at the bottom, the shell on top.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "carddata/CardDatabase.h"
 #include "common/RandomSource.h"
 #include "descriptiontest/BothMeaningsQuestion.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "carddata/CardPictureBox.h"
 #include "descriptiontest/AnswerOption.h"
 #include "descriptiontest/OptionFrame.h"

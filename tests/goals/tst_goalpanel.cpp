@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "goals/GoalFile.h"
 #include "goals/GoalPanel.h"
 #include "goals/GoalPicture.h"

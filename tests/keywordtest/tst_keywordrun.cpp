@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "keywordtest/KeywordPanel.h"
 #include "shell/MainWindow.h"
 #include "shell/ResultPanel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "descriptiontest/TestWindow.h"
 #include "goals/GoalPanel.h"
 #include "memorize/MemorizePanel.h"

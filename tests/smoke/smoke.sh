@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program in a real window on an X server: it shows "Vestral v1.0", a second start is
 # refused with its message and opens no window, and the first ends cleanly through File > Exit.
 # Usage (inside xvfb-run): smoke.sh <vestral executable>

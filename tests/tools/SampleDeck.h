@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "CardEntry.h"
@@ -8,8 +9,10 @@
 #include <QJsonObject>
 #include <QString>
 
-// A valid 78-card deck with plain texts ("Card 5", "Upright 5", keyword "k5.3"), and its
-// JSON source, so the builder's tests do not depend on the shipped card texts.
+// A valid 78-card deck with plain texts (name "Card 5", keyword "k5.3", descriptions
+// "Upright meaning." and "Reversed meaning.", free of digits and name words so that they
+// keep the writing rules), and its JSON source, so the builder's tests do not depend on
+// the shipped card texts.
 namespace SampleDeck {
 
 inline Deck cards()
@@ -21,8 +24,8 @@ inline Deck cards()
         card.name = QStringLiteral("Card %1").arg(id);
         card.group = id <= 22 ? 0 : 1 + (id - 23) / 14;
         card.numeral = id <= 22 ? QString::number(id - 1) : QString();
-        card.upright = QStringLiteral("Upright %1").arg(id);
-        card.reversed = QStringLiteral("Reversed %1").arg(id);
+        card.upright = QStringLiteral("Upright meaning.");
+        card.reversed = QStringLiteral("Reversed meaning.");
         for (int k = 1; k <= 7; ++k)
             card.keywords << QStringLiteral("k%1.%2").arg(id).arg(k);
         deck.push_back(card);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardDatabaseWriter.h"
 #include "SampleDeck.h"
 #include "carddata/Connection.h"
@@ -6,6 +7,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
+
+using DeckChange = std::function<void(Deck &)>;
+Q_DECLARE_METATYPE(DeckChange)
 
 // The command-line tool as the build runs it.
 class CardBuilderToolTest : public QObject
@@ -54,10 +59,29 @@ private slots:
         QCOMPARE(keywords.number(QStringLiteral("CardID")).value_or(0), 78);
     }
 
+    void refusesABrokenDeckAndKeepsTheEarlierDatabase_data()
+    {
+        QTest::addColumn<DeckChange>("change");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("six keywords") << DeckChange([](Deck &d) { d[11].keywords.removeLast(); })
+                                      << QStringLiteral("card 12 \"Card 12\" has 6 keywords; every card needs exactly 7");
+        QTest::newRow("a description that names its suit")
+            << DeckChange([](Deck &d) { d[24].reversed = QStringLiteral("Friends drain their cups too often."); })
+            << QStringLiteral("card 25 \"Card 25\": the reversed description contains \"cups\", a suit object that gives the suit away");
+        QTest::newRow("a keyword on two cards")
+            << DeckChange([](Deck &d) { d[39].keywords[2] = d[6].keywords[0]; })
+            << QStringLiteral("card 40 \"Card 40\": keyword \"k7.1\" is also a keyword of card 7 \"Card 7\"; every keyword must belong to one card");
+        QTest::newRow("a keyword with another card's name")
+            << DeckChange([](Deck &d) { d[4].keywords[0] = QStringLiteral("card trick"); })
+            << QStringLiteral("card 5 \"Card 5\": keyword \"card trick\" contains \"card\", a word of the name of card 1 \"Card 1\"");
+    }
+
     void refusesABrokenDeckAndKeepsTheEarlierDatabase()
     {
+        QFETCH(DeckChange, change);
+        QFETCH(QString, problem);
         Deck deck = SampleDeck::cards();
-        deck[11].keywords.removeLast();
+        change(deck);
         const QString cards = dir.filePath(QStringLiteral("broken.json"));
         QVERIFY(SampleDeck::writeJson(cards, SampleDeck::json(deck)));
         const QString database = dir.filePath(QStringLiteral("kept.dll"));
@@ -67,8 +91,7 @@ private slots:
 
         const Run result = run({QStringLiteral("--cards"), cards, QStringLiteral("--out"), database});
         QCOMPARE(result.exitCode, 1);
-        QVERIFY2(result.errors.contains(QStringLiteral("card 12 \"Card 12\" has 6 keywords; every card needs exactly 7")),
-                 qPrintable(result.errors));
+        QVERIFY2(result.errors.contains(problem), qPrintable(result.errors));
         QVERIFY(result.errors.contains(QStringLiteral("nothing written")));
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("earlier"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardSource.h"
 #include "DeckValidation.h"
 #include "SampleDeck.h"
@@ -18,13 +19,14 @@ private slots:
         Deck deck = SampleDeck::cards();
         deck[4].name = QStringLiteral("  The Emperor ");
         deck[4].keywords[2] = QStringLiteral(" authority\t");
+        deck[77].reversed = QStringLiteral("Ruled by cold logic.");
         const CardSource source = parseCardSource(SampleDeck::json(deck), QStringLiteral("cards.json"));
         QVERIFY2(source.ok(), qPrintable(source.error));
         QCOMPARE(source.cards.size(), std::size_t(78));
         // Stray blanks around texts are dropped: they would make keywords differ invisibly.
         QCOMPARE(source.cards[4].name, QStringLiteral("The Emperor"));
         QCOMPARE(source.cards[4].keywords[2], QStringLiteral("authority"));
-        QCOMPARE(source.cards[77].reversed, QStringLiteral("Reversed 78"));
+        QCOMPARE(source.cards[77].reversed, QStringLiteral("Ruled by cold logic."));
         QCOMPARE(source.cards[21].numeral, QStringLiteral("21"));
         QCOMPARE(source.cards[40].group, 2);
     }

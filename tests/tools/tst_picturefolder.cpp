@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardBuilder.h"
 #include "SampleDeck.h"
 #include "UserPictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardBuilder.h"
 
 #include "CardArt.h"
@@ -5,6 +6,7 @@
 #include "CardSource.h"
 #include "DeckValidation.h"
 #include "UserPictures.h"
+#include "WritingRules.h"
 
 #include <map>
 
@@ -46,7 +48,7 @@ void takeUserPictures(const Deck &deck, const QString &folder, std::vector<QByte
         QString error;
         const QImage image = readUserPicture(path, &error);
         if (image.isNull()) {
-            report.errors << QStringLiteral("card %1 \"%2\": %3").arg(deck[i].id).arg(deck[i].name, error);
+            report.errors << QStringLiteral("%1: %2").arg(cardLabel(deck[i]), error);
             continue;
         }
         pictures[i] = CardArt::pngBytes(image);
@@ -64,7 +66,7 @@ BuildReport buildCardDatabase(const BuildRequest &request)
         report.errors << source.error;
         return report;
     }
-    report.errors = validateDeck(source.cards);
+    report.errors = validateDeck(source.cards) + writingRuleProblems(source.cards);
     if (!report.ok())
         return report;
 

@@ -1,4 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardEntry.h"
+
+QString cardLabel(const CardEntry &card)
+{
+    return card.name.trimmed().isEmpty() ? QStringLiteral("card %1").arg(card.id)
+                                         : QStringLiteral("card %1 \"%2\"").arg(card.id).arg(card.name);
+}
 
 namespace DeckShape {
 QString groupName(int group)

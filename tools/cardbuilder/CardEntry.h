@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -18,6 +19,9 @@ struct CardEntry
 };
 
 using Deck = std::vector<CardEntry>;
+
+// How messages name a card: card 12 "Justice", or card 12 when it has no name.
+QString cardLabel(const CardEntry &card);
 
 namespace DeckShape {
 inline constexpr int cardCount = 78;

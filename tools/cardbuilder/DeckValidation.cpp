@@ -1,14 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DeckValidation.h"
 
 #include <QSet>
 
 namespace {
-
-QString cardLabel(const CardEntry &card)
-{
-    return card.name.trimmed().isEmpty() ? QStringLiteral("card %1").arg(card.id)
-                                         : QStringLiteral("card %1 \"%2\"").arg(card.id).arg(card.name);
-}
 
 void checkTexts(const CardEntry &card, QStringList &problems)
 {

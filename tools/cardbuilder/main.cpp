@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vestral-cardbuilder: writes the card database learn.dll from the card texts, drawing
 // every card's picture or taking it from a folder of the user's own pictures.
 

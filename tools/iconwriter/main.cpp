@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon as PNG files of the usual sizes, in the hicolor theme layout:
 // <folder>/<size>x<size>/apps/<name>.png
 // Usage: vestral-iconwriter <folder> <name>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the program's real windows through a study session and saves a picture of each
 // step: the panels, a flash card upright and reversed, a keyword question, a description
 // question and both reports. Run it under a real X server (scripts/screenshots.sh).
