@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
 
 void CardData::openConnection()
 {
@@ -33,14 +35,33 @@ void OpenRecordset(RecordsetPtr &recordset, const ConnectionPtr &connection, con
     recordset = connection ? std::make_shared<Recordset>(*connection, query) : std::make_shared<Recordset>();
 }
 
-QString locateCardDatabase()
+QStringList cardDatabasePlaces()
 {
     const QString fileName = QStringLiteral("learn.dll");
-    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
-    if (QFileInfo(besideProgram).isFile())
-        return besideProgram;
-    const QString installed = QDir(installedDataFolder()).filePath(fileName);
-    if (QFileInfo(installed).isFile())
-        return installed;
-    return besideProgram;
+    return {QDir(QCoreApplication::applicationDirPath()).filePath(fileName),
+            QDir(installedDataFolder()).filePath(fileName)};
+}
+
+QString locateCardDatabase()
+{
+    const QStringList places = cardDatabasePlaces();
+    for (const QString &place : places)
+        if (QFileInfo(place).isFile())
+            return place;
+    return places.first();
+}
+
+QString cardDatabaseProblem(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("no such file");
+    const Connection connection(path);
+    if (!connection.isOpen())
+        return connection.database().lastError().text();
+    QSqlQuery probe(connection.database());
+    for (const char *table : {"tblCards", "tblKeywords"}) {
+        if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))) || !probe.next())
+            return probe.lastError().text();
+    }
+    return {};
 }

@@ -5,6 +5,7 @@
 #include "Recordset.h"
 
 #include <QString>
+#include <QStringList>
 
 // The query texts the program sends to the card database. Numbers that follow
 // are integers the program holds itself.
@@ -45,5 +46,13 @@ void OpenConnection(ConnectionPtr &connection, const QString &path);
 // Replaces the recordset held in the variable by the result of the query on the connection.
 void OpenRecordset(RecordsetPtr &recordset, const ConnectionPtr &connection, const QString &query);
 
-// Where the card database is looked for: the program's folder, then the installed data folder.
+// The places the card database is looked for, in order: beside the program, then in the
+// installed data folder.
+QStringList cardDatabasePlaces();
+
+// The first of those places that holds a file; the first place when none does.
 QString locateCardDatabase();
+
+// Why the card database at path cannot be read, as a short phrase; empty when both of its
+// tables can be read.
+QString cardDatabaseProblem(const QString &path);

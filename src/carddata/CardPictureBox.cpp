@@ -20,6 +20,9 @@ QRectF CardPictureBox::pictureRect() const
     if (picture_.isNull() || width() <= 0 || height() <= 0)
         return {};
     const QSizeF fitted = QSizeF(picture_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
+    // A picture so thin that it would cover less than a pixel cannot be shown.
+    if (fitted.width() < 1 || fitted.height() < 1)
+        return {};
     return QRectF(QPointF(0, 0), fitted);
 }
 
@@ -27,8 +30,9 @@ void CardPictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(8, 6, 12));
-    if (picture_.isNull())
+    const QRectF shown = pictureRect();
+    if (shown.isEmpty())
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(pictureRect(), picture_);
+    painter.drawImage(shown, picture_);
 }

@@ -17,7 +17,8 @@ public:
     void setPicture(const QImage &picture);
     void clearPicture() { setPicture(QImage()); }
 
-    // The rectangle of the box the picture covers, in box pixels.
+    // The rectangle of the box the picture covers, in box pixels; empty when the picture
+    // would be thinner than a pixel and so is not drawn at all.
     QRectF pictureRect() const;
 
 protected:

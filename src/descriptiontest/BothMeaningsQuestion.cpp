@@ -3,19 +3,27 @@
 
 #include "testsetup/TestState.h"
 
+#include <algorithm>
+
 QString textAt(const std::vector<QString> &texts, int index)
 {
     return index >= 0 && index < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(index)] : QString();
 }
 
-std::array<std::optional<QString>, OptionSlots> bothMeaningsCaptions(const TestState &state, int card, bool reversed,
-                                                                     const OptionRange &range, int correctOption)
+std::array<std::optional<QString>, OptionSlots> bothMeaningsCaptions(const TestState &state, int card, qint32 cardId,
+                                                                     bool reversed, const OptionRange &range,
+                                                                     int correctOption)
 {
-    const std::vector<QString> &ownMeanings = reversed ? state.CardReversedMeanings : state.CardNormalMeanings;
-    const std::array<QString, 8> &distractors = reversed ? state.OtherReversedMeanings : state.OtherNormalMeanings;
+    const QString own = textAt(reversed ? state.CardReversedMeanings : state.CardNormalMeanings, card);
+    const std::array<QString, 8> &pool = reversed ? state.OtherReversedMeanings : state.OtherNormalMeanings;
+    std::vector<QString> wrong;
+    const auto filled = static_cast<std::size_t>(std::clamp(state.OtherMeaningCount, 0, int(pool.size())));
+    for (std::size_t slot = 0; slot < filled; ++slot)
+        if (state.OtherCardIDs[slot] != cardId && pool[slot] != own)
+            wrong.push_back(pool[slot]);
+
     std::array<std::optional<QString>, OptionSlots> captions;
     for (int i = range.low; i <= range.high; ++i)
-        captions[static_cast<std::size_t>(i)] =
-            i == correctOption ? textAt(ownMeanings, card) : distractors[static_cast<std::size_t>(i)];
+        captions[static_cast<std::size_t>(i)] = i == correctOption ? own : textAt(wrong, i);
     return captions;
 }

@@ -11,8 +11,10 @@ struct TestState;
 // The text in a slot of a card array; empty for a slot the array does not have.
 QString textAt(const std::vector<QString> &texts, int index);
 
-// The captions of a question of the run over both meanings about card slot card: the card's
-// own description (upright or reversed) at correctOption, and slot i of the matching
-// distractor pool at every other option i in use.
-std::array<std::optional<QString>, OptionSlots> bothMeaningsCaptions(const TestState &state, int card, bool reversed,
-                                                                     const OptionRange &range, int correctOption);
+// The captions of a question of the run over both meanings about card slot card, whose ID is
+// cardId: the card's own description (upright or reversed) at correctOption, and at every
+// other option i in use the i-th text of the matching pool of wrong answers, leaving out the
+// card's own row and any text equal to its own, so no option repeats the right one.
+std::array<std::optional<QString>, OptionSlots> bothMeaningsCaptions(const TestState &state, int card, qint32 cardId,
+                                                                     bool reversed, const OptionRange &range,
+                                                                     int correctOption);

@@ -18,6 +18,14 @@ int drawCorrectOption(const OptionRange &range, RandomSource &random)
     return range.low + random.below(range.count());
 }
 
+int DescriptionQuestion::scoringOption() const
+{
+    if (!range.contains(correctOption))
+        return -1;
+    const auto &own = captions[static_cast<std::size_t>(correctOption)];
+    return own && !own->isEmpty() ? correctOption : -1;
+}
+
 namespace {
 
 // Rows of the card set, counted from 1, that hold a card other than cardId.

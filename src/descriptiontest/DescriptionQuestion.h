@@ -39,6 +39,10 @@ struct DescriptionQuestion
     // The caption of each option in use; no value where the text could not be read, so the
     // option keeps what it showed.
     std::array<std::optional<QString>, OptionSlots> captions;
+
+    // The option that scores when chosen: the right one, as long as it shows the card's own
+    // description; -1 when that could not be read, since an empty or stale text proves nothing.
+    int scoringOption() const;
 };
 
 // Builds the question about the card cardId. The right option shows the card's own description;

@@ -33,7 +33,8 @@ BothMeaningsReport bothMeaningsReport(const QString &title, int cardTotal, const
         const bool reversed = i % 2 == 1;
         const QString name = textAt(state.CardNames, card);
         const QString meaning = textAt(reversed ? state.CardReversedMeanings : state.CardNormalMeanings, card);
-        const bool right = textAt(state.ChosenAnswers, i) == meaning;
+        // Two texts that could not be read are equal, but choosing one proves nothing.
+        const bool right = !meaning.isEmpty() && textAt(state.ChosenAnswers, i) == meaning;
         if (right)
             ++report.correctCount;
         report.inserted += questionNumber(i + 1) + QLatin1Char('.') + spaces(5) + name

@@ -40,5 +40,5 @@ struct BothMeaningsReport
 
 // Judges ChosenAnswers against the card arrays of the state: question 2c + 1 asks card c
 // upright, 2c + 2 the same card reversed; an answer is right when its text equals the
-// card's description exactly.
+// card's description exactly and that description is not empty.
 BothMeaningsReport bothMeaningsReport(const QString &title, int cardTotal, const TestState &state);

@@ -282,7 +282,7 @@ void TestWindow::BuildDescriptionQuestion()
     test.OptionHigh = question.range.high;
     test.CorrectOption = question.correctOption;
     test.WrongRecords = question.wrongRecords;
-    showOptions(question.range, question.captions, question.correctOption);
+    showOptions(question.range, question.captions, question.scoringOption());
 
     cardSet->setFilterId(test.CurrentCardID);
     ShowQuestionPicture();
@@ -360,7 +360,8 @@ void TestWindow::buildBothMeaningsQuestion()
     test.OptionLow = range.low;
     test.OptionHigh = range.high;
     test.CorrectOption = drawCorrectOption(range, random_);
-    showOptions(range, bothMeaningsCaptions(test, card, reversed, range, test.CorrectOption), -1);
+    showOptions(range, bothMeaningsCaptions(test, card, cardList_.idAt(card), reversed, range, test.CorrectOption),
+                -1);
     if (reversed)
         ++test.BothCardIndex;
     presentOptions();

@@ -16,10 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace {
-
-} // namespace
-
 GoalPanel::GoalPanel(const QString &goalFolder, MessageService &messages, QWidget *parent)
     : Panel(QStringLiteral("picGoal"), parent), goalFolder_(goalFolder), messages_(messages)
 {
@@ -115,8 +111,16 @@ void GoalPanel::loadGoal(int goal, QPlainTextEdit *box)
 {
     const std::optional<QString> text = GoalFile(goalPath(goal)).load();
     // A file without text leaves the box as it is.
-    if (text && !text->isEmpty())
-        box->setPlainText(*text);
+    if (!text || text->isEmpty())
+        return;
+    const ShownGoal parts = splitForShowing(*text);
+    heldBack_[static_cast<std::size_t>(goal - 1)] = parts.heldBack;
+    box->setWordWrapMode(hasUnbreakableRun(parts.shown) ? QTextOption::WrapAnywhere
+                                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->setPlainText(parts.shown);
+    box->setToolTip(parts.heldBack.isEmpty() ? QString()
+                                             : tr("Only the beginning of this goal is shown. The rest stays in "
+                                                  "its file and is saved after what the box holds."));
 }
 
 void GoalPanel::Check1_Click()
@@ -150,7 +154,7 @@ void GoalPanel::saveGoal(int goal, const QPlainTextEdit *box)
 {
     const GoalFile file(goalPath(goal));
     QString reason;
-    if (!file.save(box->toPlainText(), reason))
+    if (!file.save(box->toPlainText() + heldBack_[static_cast<std::size_t>(goal - 1)], reason))
         messages_.show(QStringLiteral("Goal %1 could not be saved to %2:\n%3")
                                  .arg(goal)
                                  .arg(QDir::toNativeSeparators(file.path()), reason),

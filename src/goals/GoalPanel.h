@@ -3,6 +3,9 @@
 
 #include "common/Panel.h"
 
+#include <QString>
+#include <array>
+
 class GoalPicture;
 class QCheckBox;
 class QLabel;
@@ -69,4 +72,6 @@ private:
 
     QString goalFolder_;
     MessageService &messages_;
+    // The end of each goal too long to show, saved after the box's text so nothing is lost.
+    std::array<QString, 2> heldBack_;
 };

@@ -87,7 +87,12 @@ KeywordQuestion composeKeywordQuestion(const ConnectionPtr &connection, qint32 c
     question.correctSlots = PlaceCardKeywords(level, random);
     const QStringList own = readCardKeywords(connection, cardId);
     question.captions = drawWrongKeywords(own, readOtherCardsKeywords(connection, cardId), random);
-    for (int i = 0; i < level.keywordsToPick(); ++i)
-        question.captions[static_cast<std::size_t>(question.correctSlots[static_cast<std::size_t>(i)])] = own.value(i);
+    for (int i = 0; i < level.keywordsToPick(); ++i) {
+        qint32 &box = question.correctSlots[static_cast<std::size_t>(i)];
+        question.captions[static_cast<std::size_t>(box)] = own.value(i);
+        // A box whose keyword could not be read stays empty and scores nothing when ticked.
+        if (own.value(i).isEmpty())
+            box = -1;
+    }
     return question;
 }

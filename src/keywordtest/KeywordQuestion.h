@@ -44,7 +44,8 @@ QStringList readOtherCardsKeywords(const ConnectionPtr &connection, qint32 cardI
 std::array<QString, KeywordBoxCount> drawWrongKeywords(const QStringList &ownKeywords,
                                                        const QStringList &otherKeywords, RandomSource &random);
 
-// What one question shows: the text of every box and the boxes of the card's own keywords.
+// What one question shows: the text of every box, and as element i the box that holds the
+// card's keyword i + 1; -1 when that keyword could not be read, so its empty box scores nothing.
 struct KeywordQuestion
 {
     std::array<QString, KeywordBoxCount> captions;

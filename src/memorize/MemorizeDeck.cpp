@@ -2,11 +2,13 @@
 #include "MemorizeDeck.h"
 
 #include "carddata/CardDatabase.h"
+#include "carddata/CardRows.h"
 #include "common/CardList.h"
 #include "settings/StoredSections.h"
 #include "settings/SettingsStore.h"
 
-#include <limits>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -16,62 +18,63 @@ std::optional<int> storedChoice(const SettingsStore &settings, const char *key)
 }
 
 // Collects groups into the shared card list. The card table is read once, on the first
-// group, and every later group scans the same rows: reading the table's pictures again
-// for each group would only repeat the same work.
+// group, and every later group takes its cards from the same rows: reading the table's
+// pictures again for each group would only repeat the same work.
 class DeckCollector
 {
 public:
     DeckCollector(CardData &cards, CardList &list) : cards_(cards), list_(list) {}
-    ~DeckCollector()
-    {
-        if (tableRead_)
-            cards_.releaseCards();
-    }
     DeckCollector(const DeckCollector &) = delete;
     DeckCollector &operator=(const DeckCollector &) = delete;
 
     // Lengthens the run by the group's size, keeping slots 0 to CardTotal, then collects the group.
+    // False when the card table cannot be read.
     bool addGroup(int group, int size)
     {
         CardList &list = list_;
         list.CardTotal = static_cast<qint16>(list.CardTotal + size);
         list.CardIDs.resize(static_cast<std::size_t>(list.CardTotal) + 1, 0);
-        return collectGroup(group);
+        if (!tableRead_)
+            readTable();
+        if (!rows_)
+            return false;
+        for (const CardRow &row : rowsOfGroups(*rows_, {group})) {
+            const auto slot = static_cast<std::size_t>(list.CardCount);
+            // A group with more cards than the deck gives it still shows them all.
+            if (slot + 1 >= list.CardIDs.size())
+                list.CardIDs.resize(slot + 2, 0);
+            list.CardIDs[slot] = row.id;
+            ++list.CardCount;
+        }
+        return true;
+    }
+
+    // The run holds the cards found, however many the groups were meant to have.
+    // Without any group chosen the list stays as it was.
+    void fitRunToCollectedCards()
+    {
+        if (!tableRead_)
+            return;
+        CardList &list = list_;
+        list.CardTotal = list.CardCount;
+        list.CardIDs.resize(static_cast<std::size_t>(list.CardCount) + 1, 0);
     }
 
 private:
-    // Stores the IDs of the group's cards from the slot CardCount on.
-    bool collectGroup(int group)
+    void readTable()
     {
-        CardData &cards = cards_;
-        CardList &list = list_;
-        if (!tableRead_) {
-            cards.openConnection();
-            OpenRecordset(cards.rsCards, cards.cnCards, CardQueries::AllCards);
-            tableRead_ = true;
-        }
-        const auto rows = cards.rsCards->RecordCount();
-        bool collected = rows.has_value() && cards.rsCards->MoveFirst();
-        for (int row = 0; collected && row < rows.value_or(0); ++row) {
-            if (cards.rsCards->number(QStringLiteral("Group")) == group) {
-                const auto id = cards.rsCards->number(QStringLiteral("ID"));
-                const int slot = list.CardCount;
-                collected = id && *id >= std::numeric_limits<qint16>::min()
-                            && *id <= std::numeric_limits<qint16>::max()
-                            && slot < static_cast<int>(list.CardIDs.size());
-                if (!collected)
-                    break;
-                list.CardIDs[static_cast<std::size_t>(slot)] = static_cast<qint16>(*id);
-                ++list.CardCount;
-            }
-            cards.rsCards->MoveNext();
-        }
-        return collected;
+        cards_.openConnection();
+        OpenRecordset(cards_.rsCards, cards_.cnCards, CardQueries::AllCards);
+        if (cards_.rsCards->isOpen())
+            rows_ = readableCardRows(*cards_.rsCards);
+        cards_.releaseCards();
+        tableRead_ = true;
     }
 
     CardData &cards_;
     CardList &list_;
     bool tableRead_ = false;
+    std::optional<std::vector<CardRow>> rows_;
 };
 
 } // namespace
@@ -94,8 +97,10 @@ bool collectMemorizeDeck(const SettingsStore &settings, CardData &cards, CardLis
     const auto minor = storedChoice(settings, "MinorArcana");
     if (!minor)
         return false;
-    if (*minor != 1)
+    if (*minor != 1) {
+        collector.fitRunToCollectedCards();
         return true;
+    }
     for (const SuitInRun &suit : SuitsInRunOrder) {
         const auto chosen = storedChoice(settings, suit.key);
         if (!chosen)
@@ -103,5 +108,6 @@ bool collectMemorizeDeck(const SettingsStore &settings, CardData &cards, CardLis
         if (*chosen == 1 && !collector.addGroup(suit.group, SuitCards))
             return false;
     }
+    collector.fitRunToCollectedCards();
     return true;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsPanel.h"
 
+#include "PanelChoices.h"
 #include "SettingsStore.h"
 #include "StoredSections.h"
 #include "common/Controls.h"
@@ -216,13 +217,25 @@ void SettingsPanel::cmdSaveSettings_Click()
 void SettingsPanel::restoreDefaults()
 {
     const SettingsStore &store = settings_;
+    std::array<QString, 11> stored;
+    PanelChoices current;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        const QString stored = store.Get(Sections::Settings, PanelKeys[i]);
-        if (auto *option = qobject_cast<QRadioButton *>(boxes_[i])) {
-            if (const auto selected = storedBool(stored))
-                setOptionSelected(option, *selected);
-        } else if (const auto state = storedNumber(stored); state == 0 || state == 1) {
-            boxes_[i]->setChecked(*state == 1);
+        stored[i] = store.Get(Sections::Settings, PanelKeys[i]);
+        current[i] = boxes_[i]->isChecked();
+    }
+    const RestoredChoices restored = restoredChoices(current, stored);
+    // Ticks before clears: with every box the restore ticks already ticked, no clear on the way
+    // breaks a rule, so each box's handler runs without a message the user did not cause.
+    for (const bool tick : {true, false}) {
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            if (restored.choices[i] != tick)
+                continue;
+            if (auto *option = qobject_cast<QRadioButton *>(boxes_[i]))
+                setOptionSelected(option, tick);
+            else
+                boxes_[i]->setChecked(tick);
         }
     }
+    if (restored.mended)
+        cmdSaveSettings_Click();
 }

@@ -28,7 +28,8 @@ public:
     // Stores the panel's eleven values into the section, in their fixed order.
     void storePanelState(const char *section);
     void cmdSaveSettings_Click();
-    // Sets the controls from the stored defaults; each change runs its box's handler.
+    // Sets the controls from the stored defaults; each change runs its box's handler. Stored
+    // values that break the panel's rules are mended quietly and the mended state is stored.
     void restoreDefaults();
 
     void chkMeaning_Click();

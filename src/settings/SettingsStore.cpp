@@ -1,11 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsStore.h"
 
+#include "common/LeftoverLock.h"
+
 #include <QStandardPaths>
 
 SettingsStore::SettingsStore(const QString &iniPath)
-    : settings_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
+    : path_(iniPath), settings_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
 {
+    const QString lockPath = iniPath + QStringLiteral(".lock");
+    if (lockHeldByRunningProcess(lockPath))
+        return; // someone is writing the file just now and lets go in a moment
+    const QString problem = removeLeftoverLock(lockPath);
+    if (problem.isEmpty())
+        return;
+    memoryOnlyReason_ = problem;
+    // Reading the file takes no lock, so the stored choices still count for this run.
+    for (const QString &key : settings_->allKeys())
+        memory_.insert(key, settings_->value(key).toString());
+    settings_.reset();
 }
 
 QString SettingsStore::defaultPath()
@@ -16,17 +29,28 @@ QString SettingsStore::defaultPath()
 
 QString SettingsStore::Get(const QString &section, const QString &key) const
 {
-    return settings_->value(section + QLatin1Char('/') + key).toString();
+    const QString path = section + QLatin1Char('/') + key;
+    return settings_ ? settings_->value(path).toString() : memory_.value(path);
 }
 
 void SettingsStore::Save(const QString &section, const QString &key, const QString &value)
 {
     const QString path = section + QLatin1Char('/') + key;
+    if (!settings_) {
+        memory_.insert(path, value);
+        return;
+    }
     // Storing what is already there would rewrite the file for nothing.
     if (settings_->contains(path) && settings_->value(path).toString() == value)
         return;
     settings_->setValue(path, value);
     if (batchDepth_ == 0)
+        writeFile();
+}
+
+void SettingsStore::writeFile()
+{
+    if (settings_)
         settings_->sync();
 }
 

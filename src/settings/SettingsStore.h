@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QSettings>
 #include <QString>
 #include <memory>
@@ -8,10 +9,17 @@
 
 // The per-user key-value store of the program's choices, as sections of an INI file.
 // Values are plain strings; a key never written reads as the empty string.
+// Writing the file takes the lock file beside it. A leftover lock that nobody holds is
+// cleared first; when something that cannot be cleared stands in its place, the store
+// starts from the file's values and keeps every change in memory for this run, since
+// waiting for that lock would hang the program.
 class SettingsStore
 {
 public:
     explicit SettingsStore(const QString &iniPath);
+
+    // Why changes are kept in memory only; empty when they reach the file.
+    const QString &memoryOnlyReason() const { return memoryOnlyReason_; }
 
     // ~/.config/vestral/vestral.ini for the real program.
     static QString defaultPath();
@@ -20,7 +28,7 @@ public:
     // Writes at once, so a program that is killed loses nothing.
     void Save(const QString &section, const QString &key, const QString &value);
 
-    QString path() const { return settings_->fileName(); }
+    const QString &path() const { return path_; }
 
     // Values saved while a batch lives reach the file together when it ends, in one write:
     // a group of keys that always goes together costs one write instead of one per key.
@@ -31,7 +39,7 @@ public:
         ~Batch()
         {
             if (--store_.batchDepth_ == 0)
-                store_.settings_->sync();
+                store_.writeFile();
         }
         Batch(const Batch &) = delete;
         Batch &operator=(const Batch &) = delete;
@@ -41,7 +49,12 @@ public:
     };
 
 private:
-    std::unique_ptr<QSettings> settings_;
+    void writeFile();
+
+    QString path_;
+    QString memoryOnlyReason_;
+    std::unique_ptr<QSettings> settings_; // none while changes are kept in memory
+    QHash<QString, QString> memory_;
     int batchDepth_ = 0;
 };
 

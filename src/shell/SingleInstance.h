@@ -6,17 +6,31 @@
 #include <memory>
 
 // Holds the lock that tells a second start of the program that one is running.
-// A lock left behind by a program that crashed is taken over.
+// Only a lock that a running program holds keeps a start out: a lock left behind by a
+// crash, an empty or garbled lock file, or an empty folder in its place is taken over.
+// When no lock can be had at all, the program runs without one rather than not at all.
 class SingleInstance
 {
 public:
+    enum class Outcome {
+        Acquired,          // this process holds the lock
+        HeldByRunningCopy, // another running copy holds it: this start is refused
+        Unguarded,         // no lock could be taken; reason() says why
+    };
+
     explicit SingleInstance(const QString &lockPath = defaultLockPath());
 
-    // True when this process now holds the lock.
-    bool tryAcquire();
+    Outcome acquire();
+    // Why the last acquire() ended Unguarded, as a sentence for the user.
+    const QString &reason() const { return reason_; }
 
     static QString defaultLockPath();
 
 private:
+    Outcome unguarded(const QString &reason);
+    QString cannotCreateReason() const;
+
+    QString path_;
     std::unique_ptr<QLockFile> lock_;
+    QString reason_;
 };

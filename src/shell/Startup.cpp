@@ -6,6 +6,7 @@
 #include "common/MessageService.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
@@ -16,20 +17,49 @@ Vestral::Paths defaultPaths()
                           QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
 }
 
+namespace {
+
+// The program shows no card data without its database and says nothing about it on screen,
+// so whoever starts it from a terminal learns here why.
+void reportCardDatabase(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        QStringList places;
+        for (const QString &place : cardDatabasePlaces())
+            places << QDir::toNativeSeparators(place);
+        std::fprintf(stderr, "vestral: card database not found; looked for %s\n",
+                     qPrintable(places.join(QStringLiteral(" and "))));
+        return;
+    }
+    if (const QString problem = cardDatabaseProblem(path); !problem.isEmpty())
+        std::fprintf(stderr, "vestral: card database %s cannot be read: %s\n",
+                     qPrintable(QDir::toNativeSeparators(path)), qPrintable(problem));
+}
+
+} // namespace
+
 int runVestral()
 {
     DialogMessages messages;
     SingleInstance instance;
-    if (!instance.tryAcquire()) {
+    switch (instance.acquire()) {
+    case SingleInstance::Outcome::HeldByRunningCopy:
         messages.show(QStringLiteral("Vestral Is Already Running"), MessageIcon::Critical, MessageButtons::Ok);
         return 0;
+    case SingleInstance::Outcome::Unguarded:
+        std::fprintf(stderr, "vestral: %s; starting without the check for a second copy\n",
+                     qPrintable(instance.reason()));
+        break;
+    case SingleInstance::Outcome::Acquired:
+        break;
     }
 
     const Vestral::Paths paths = defaultPaths();
-    if (!QFileInfo(paths.cardDatabase).isFile())
-        std::fprintf(stderr, "vestral: card database not found: %s\n", qPrintable(paths.cardDatabase));
+    reportCardDatabase(paths.cardDatabase);
 
     Vestral app(paths, messages);
+    if (const QString &why = app.settings().memoryOnlyReason(); !why.isEmpty())
+        std::fprintf(stderr, "vestral: %s; settings changes are kept for this run only\n", qPrintable(why));
     // A fresh order of cards and answers at every start.
     app.random().reseedFromClock();
     app.frmNextToMain()->show();

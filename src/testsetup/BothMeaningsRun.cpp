@@ -3,12 +3,19 @@
 
 #include "TestChoices.h"
 #include "carddata/CardDatabase.h"
+#include "carddata/CardRows.h"
 #include "common/CardList.h"
 #include "testsetup/TestState.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
-// Gives the card arrays the bounds 0..CardTotal (the answers 0..2 * CardTotal), keeping their contents.
+// Two questions per card must still count in the run's 16-bit question numbers.
+constexpr std::size_t maxCardsInRun = std::numeric_limits<qint16>::max() / 2;
+
+// Gives the card arrays the bounds 0..CardTotal (the answers 0..2 * CardTotal).
 void sizeCardArrays(CardList &cardList, TestState &test)
 {
     const std::size_t cards = static_cast<std::size_t>(cardList.CardTotal) + 1;
@@ -19,50 +26,44 @@ void sizeCardArrays(CardList &cardList, TestState &test)
     test.ChosenAnswers.resize(2 * static_cast<std::size_t>(cardList.CardTotal) + 1);
 }
 
-void storeChosenCard(const Recordset &row, CardList &cardList, TestState &test)
+QString textAtRow(Recordset &table, const CardRow &row, const QString &field)
 {
-    const std::size_t slot = static_cast<std::size_t>(cardList.CardCount);
-    if (slot >= cardList.CardIDs.size())
-        return; // a database with more cards in the group than the deck has
-    if (const auto id = row.number(QStringLiteral("ID")))
-        cardList.CardIDs[slot] = static_cast<qint16>(*id);
-    if (const auto name = row.text(QStringLiteral("Name")))
-        test.CardNames[slot] = *name;
-    if (const auto normal = row.text(meaningField(false)))
-        test.CardNormalMeanings[slot] = *normal;
-    if (const auto reversed = row.text(meaningField(true)))
-        test.CardReversedMeanings[slot] = *reversed;
+    table.MoveFirst();
+    table.Move(row.row);
+    return table.text(field).value_or(QString());
+}
+
+void storeChosenCard(Recordset &table, const CardRow &row, CardList &cardList, TestState &test)
+{
+    const auto slot = static_cast<std::size_t>(cardList.CardCount);
+    cardList.CardIDs[slot] = row.id;
+    test.CardNames[slot] = textAtRow(table, row, QStringLiteral("Name"));
+    test.CardNormalMeanings[slot] = textAtRow(table, row, meaningField(false));
+    test.CardReversedMeanings[slot] = textAtRow(table, row, meaningField(true));
     ++cardList.CardCount;
 }
 
-void storeOtherMeanings(const Recordset &row, TestState &test)
+// The wrong answers of the whole run: eight cards outside the chosen groups, and where
+// there are fewer of those, chosen cards after them. A question about one of those
+// chosen cards leaves its own row out and still has seven.
+void fillWrongAnswerPool(Recordset &table, const std::vector<CardRow> &rows, const std::vector<int> &groups,
+                         TestState &test)
 {
-    if (test.OtherMeaningCount > 6)
-        return;
-    const std::size_t slot = static_cast<std::size_t>(test.OtherMeaningCount);
-    if (const auto normal = row.text(meaningField(false)))
-        test.OtherNormalMeanings[slot] = *normal;
-    if (const auto reversed = row.text(meaningField(true)))
-        test.OtherReversedMeanings[slot] = *reversed;
-    ++test.OtherMeaningCount;
-}
+    std::vector<CardRow> pool;
+    const auto chosen = [&groups](const CardRow &row) {
+        return std::find(groups.begin(), groups.end(), row.group) != groups.end();
+    };
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(pool), [&](const CardRow &row) { return !chosen(row); });
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(pool), chosen);
+    pool.resize(std::min(pool.size(), test.OtherCardIDs.size()));
 
-void collectGroup(int group, CardData &cards, CardList &cardList, TestState &test)
-{
-    OpenConnection(cards.cnCards, cards.databasePath);
-    OpenRecordset(cards.rsCards, cards.cnCards, CardQueries::AllCards);
-    Recordset &rows = *cards.rsCards;
-    rows.MoveFirst();
-    for (; !rows.atEnd(); rows.MoveNext()) {
-        const auto rowGroup = rows.number(QStringLiteral("Group"));
-        if (!rowGroup)
-            continue;
-        if (*rowGroup == group)
-            storeChosenCard(rows, cardList, test);
-        else
-            storeOtherMeanings(rows, test);
+    test.OtherMeaningCount = 0;
+    for (const CardRow &row : pool) {
+        const auto slot = static_cast<std::size_t>(test.OtherMeaningCount++);
+        test.OtherCardIDs[slot] = row.id;
+        test.OtherNormalMeanings[slot] = textAtRow(table, row, meaningField(false));
+        test.OtherReversedMeanings[slot] = textAtRow(table, row, meaningField(true));
     }
-    cards.releaseCards();
 }
 
 } // namespace
@@ -78,23 +79,20 @@ void eraseBothMeaningsArrays(CardList &cardList, TestState &test)
 
 void prepareBothMeaningsRun(const SettingsStore &store, CardData &cards, CardList &cardList, TestState &test)
 {
-    cardList.CardCount = 0;
-    if (testChoiceIsOne(store, QStringLiteral("Major"))) {
-        cardList.CardTotal = MajorArcanaCards;
-        eraseBothMeaningsArrays(cardList, test);
-        sizeCardArrays(cardList, test);
-        collectGroup(0, cards, cardList, test);
-    } else {
-        cardList.CardTotal = 0;
-    }
+    const std::vector<int> groups = chosenTestGroups(store);
+    OpenConnection(cards.cnCards, cards.databasePath);
+    OpenRecordset(cards.rsCards, cards.cnCards, CardQueries::AllCards);
+    Recordset &table = *cards.rsCards;
+    const std::vector<CardRow> rows = readableCardRows(table);
+    std::vector<CardRow> chosen = rowsOfGroups(rows, groups);
+    chosen.resize(std::min(chosen.size(), maxCardsInRun));
 
-    if (!testChoiceIsOne(store, QStringLiteral("Minor")))
-        return;
-    for (const SuitInRun &suit : SuitsInRunOrder) {
-        if (!testChoiceIsOne(store, QString::fromLatin1(suit.key)))
-            continue;
-        cardList.CardTotal = static_cast<qint16>(cardList.CardTotal + SuitCards);
-        sizeCardArrays(cardList, test);
-        collectGroup(suit.group, cards, cardList, test);
-    }
+    eraseBothMeaningsArrays(cardList, test);
+    cardList.CardTotal = static_cast<qint16>(chosen.size());
+    cardList.CardCount = 0;
+    sizeCardArrays(cardList, test);
+    for (const CardRow &row : chosen)
+        storeChosenCard(table, row, cardList, test);
+    fillWrongAnswerPool(table, rows, groups, test);
+    cards.releaseCards();
 }

@@ -8,10 +8,11 @@ class SettingsStore;
 
 // Fills the arrays of a run over both meanings from the stored test choices: the chosen
 // cards' identifiers, names and both descriptions (Major Arcana first, then the suits in
-// the order Cups, Pentacles, Swords, Wands), and the pool of wrong answers, which takes
-// the first seven cards outside the group collected first. Each group is read over a
-// connection of its own, released afterwards; CardTotal is the last index of the card
-// arrays, one more than the cards they hold.
+// the order Cups, Pentacles, Swords, Wands, each in table order), and the pool of wrong
+// answers, taken from the cards outside the chosen groups first. Rows that cannot be read
+// as a card of their own are left out, so CardTotal counts the cards the run asks about
+// (none when the table cannot be read) and is the last index of the card arrays. The card
+// table is read once over a connection that is released afterwards.
 void prepareBothMeaningsRun(const SettingsStore &store, CardData &cards, CardList &cardList, TestState &test);
 
 // Empties the card arrays of the run (the identifiers, names, descriptions and chosen answers).

@@ -45,6 +45,7 @@ struct TestState
     std::vector<QString> CardNames;
     std::vector<QString> CardNormalMeanings;
     std::vector<QString> CardReversedMeanings;
+    std::array<qint32, 8> OtherCardIDs{};
     std::array<QString, 8> OtherNormalMeanings;
     std::array<QString, 8> OtherReversedMeanings;
     qint32 OtherMeaningCount = 0;

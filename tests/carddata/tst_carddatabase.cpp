@@ -2,6 +2,7 @@
 #include "carddata/CardDatabase.h"
 #include "support/CardFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -191,6 +192,50 @@ private slots:
         data.releaseCards();
         QVERIFY(!data.rsCards);
         QVERIFY(!data.cnCards);
+    }
+
+    // What the start tells the user on standard error about a card database that is there.
+    void unreadableDatabaseHasAReason_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("whole") << "" << true;
+        QTest::newRow("garbage bytes") << "garbage" << false;
+        QTest::newRow("empty file") << "empty" << false;
+        QTest::newRow("no keyword table") << "DROP TABLE tblKeywords" << false;
+        QTest::newRow("no card table") << "DROP TABLE tblCards" << false;
+        QTest::newRow("folder") << "folder" << false;
+    }
+
+    void unreadableDatabaseHasAReason()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, readable);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("learn.dll"));
+        if (damage == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (damage == QLatin1String("garbage") || damage == QLatin1String("empty")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (damage == QLatin1String("garbage"))
+                file.write(QByteArray(8192, '\x5a'));
+        } else {
+            QVERIFY(CardFixture::write(path, CardFixture::standardDeck()));
+            if (!damage.isEmpty())
+                QVERIFY(CardFixture::execute(path, {damage}));
+        }
+        const QString problem = cardDatabaseProblem(path);
+        QVERIFY2(problem.isEmpty() == readable, qPrintable(problem));
+    }
+
+    void databaseIsLookedForBesideTheProgramFirst()
+    {
+        const QStringList places = cardDatabasePlaces();
+        QCOMPARE(places.size(), 2);
+        QCOMPARE(QFileInfo(places[0]).absolutePath(), QCoreApplication::applicationDirPath());
+        for (const QString &place : places)
+            QCOMPARE(QFileInfo(place).fileName(), QStringLiteral("learn.dll"));
     }
 };
 

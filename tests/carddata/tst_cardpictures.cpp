@@ -120,6 +120,58 @@ private slots:
         QCOMPARE(turned.pixelColor(0, 0).alpha(), 0);
         QCOMPARE(turned.pixelColor(11, 0), QColor(Qt::red));
     }
+
+    // Pictures of hostile shapes in a card-sized box: the turn's canvas never exceeds a few
+    // boxes' worth of pixels, and a picture too thin to see leaves the box empty.
+    void turningCostsNoMoreThanAFewBoxes_data()
+    {
+        QTest::addColumn<QSize>("pictureSize");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("very wide line") << QSize(20000, 1) << false;
+        QTest::newRow("wide line") << QSize(14000, 1) << false;
+        QTest::newRow("very tall line") << QSize(1, 65500) << false;
+        QTest::newRow("wide strip") << QSize(30000, 600) << true;
+        QTest::newRow("huge card") << QSize(4000, 7000) << true;
+        QTest::newRow("card at twice the box") << QSize(222, 384) << true;
+    }
+
+    void turningCostsNoMoreThanAFewBoxes()
+    {
+        QFETCH(QSize, pictureSize);
+        QFETCH(bool, shown);
+        CardPictureBox box(QStringLiteral("picDisp"));
+        box.resize(111, 192);
+        QImage picture(pictureSize, QImage::Format_RGB32);
+        QVERIFY(!picture.isNull());
+        picture.fill(Qt::red);
+        box.setPicture(picture);
+
+        TurnPicture180(&box);
+
+        QCOMPARE(box.hasPicture(), shown);
+        const QSize canvas = box.picture().size();
+        QVERIFY2(canvas.width() <= 4 * box.width() && canvas.height() <= 4 * box.height(),
+                 qPrintable(QStringLiteral("canvas %1 x %2").arg(canvas.width()).arg(canvas.height())));
+        if (shown) {
+            // The picture still stands in the turned box, at its bottom-right corner.
+            QCOMPARE(box.picture().pixelColor(canvas.width() - 1, canvas.height() - 1), QColor(Qt::red));
+            QVERIFY(!box.pictureRect().isEmpty());
+        }
+    }
+
+    void aPictureTooThinToSeeCoversNoPartOfTheBox()
+    {
+        CardPictureBox box(QStringLiteral("picShow"));
+        box.resize(107, 188);
+        QImage line(20000, 1, QImage::Format_RGB32);
+        line.fill(Qt::white);
+        box.setPicture(line);
+        QVERIFY(box.pictureRect().isEmpty());
+        QImage normal(6, 10, QImage::Format_RGB32);
+        normal.fill(Qt::white);
+        box.setPicture(normal);
+        QCOMPARE(box.pictureRect(), QRectF(0, 0, 107, 178.33333333333334));
+    }
 };
 
 QTEST_MAIN(CardPicturesTest)

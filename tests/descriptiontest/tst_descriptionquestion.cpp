@@ -183,10 +183,12 @@ private slots:
         state.CardNormalMeanings = {QStringLiteral("up A"), QStringLiteral("up B")};
         state.CardReversedMeanings = {QStringLiteral("down A"), QStringLiteral("down B")};
         for (int i = 0; i < 6; ++i) { // slot 6 left unfilled
+            state.OtherCardIDs[static_cast<std::size_t>(i)] = 100 + i;
             state.OtherNormalMeanings[static_cast<std::size_t>(i)] = QStringLiteral("other up %1").arg(i);
             state.OtherReversedMeanings[static_cast<std::size_t>(i)] = QStringLiteral("other down %1").arg(i);
         }
-        const auto captions = bothMeaningsCaptions(state, 1, reversed, optionRangeForLevel(2), 3);
+        state.OtherMeaningCount = 6;
+        const auto captions = bothMeaningsCaptions(state, 1, 2, reversed, optionRangeForLevel(2), 3);
         for (int i = 0; i < OptionSlots; ++i) {
             QString expected;
             if (i == 3)
@@ -195,9 +197,48 @@ private slots:
                 expected = (reversed ? QStringLiteral("other down %1") : QStringLiteral("other up %1")).arg(i);
             QCOMPARE(captions[static_cast<std::size_t>(i)], std::optional<QString>(expected));
         }
-        const auto threeOptions = bothMeaningsCaptions(state, 0, reversed, optionRangeForLevel(0), 0);
+        const auto threeOptions = bothMeaningsCaptions(state, 0, 1, reversed, optionRangeForLevel(0), 0);
         QVERIFY(threeOptions[2]);
         QVERIFY(!threeOptions[3]);
+    }
+
+    // When the pool of wrong answers holds the asked card itself (every group chosen, or a
+    // damaged table repeating a text), that row is left out and the next one moves up.
+    void bothMeaningsOptionsNeverRepeatTheRightOne_data()
+    {
+        QTest::addColumn<QList<int>>("poolIds");
+        QTest::addColumn<QStringList>("poolTexts");
+        QTest::addColumn<QStringList>("wrongShown"); // options 0, 1, 2, 4, 5, 6
+        const QStringList eight{"w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7"};
+        QTest::newRow("asked card outside the pool")
+            << QList<int>{11, 12, 13, 14, 15, 16, 17, 18} << eight << QStringList{"w0", "w1", "w2", "w4", "w5", "w6"};
+        QTest::newRow("asked card in the pool")
+            << QList<int>{11, 12, 7, 14, 15, 16, 17, 18} << eight << QStringList{"w0", "w1", "w3", "w5", "w6", "w7"};
+        QTest::newRow("another card with the same text")
+            << QList<int>{11, 12, 13, 14, 15, 16, 17, 18}
+            << QStringList{"w0", "own", "w2", "w3", "w4", "w5", "w6", "w7"}
+            << QStringList{"w0", "w2", "w3", "w5", "w6", "w7"};
+    }
+
+    void bothMeaningsOptionsNeverRepeatTheRightOne()
+    {
+        QFETCH(QList<int>, poolIds);
+        QFETCH(QStringList, poolTexts);
+        QFETCH(QStringList, wrongShown);
+        TestState state;
+        state.CardNormalMeanings = {QStringLiteral("own")};
+        for (int i = 0; i < 8; ++i) {
+            state.OtherCardIDs[static_cast<std::size_t>(i)] = poolIds[i];
+            state.OtherNormalMeanings[static_cast<std::size_t>(i)] = poolTexts[i];
+        }
+        state.OtherMeaningCount = 8;
+        const auto captions = bothMeaningsCaptions(state, 0, 7, false, optionRangeForLevel(2), 3);
+        QStringList wrong;
+        for (int i = 0; i < OptionSlots; ++i)
+            if (i != 3)
+                wrong << captions[static_cast<std::size_t>(i)].value_or(QStringLiteral("<none>"));
+        QCOMPARE(wrong, wrongShown);
+        QCOMPARE(captions[3], std::optional<QString>(QStringLiteral("own")));
     }
 };
 

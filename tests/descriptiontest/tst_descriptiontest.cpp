@@ -378,6 +378,102 @@ private slots:
         QVERIFY(env.messages.shown.isEmpty());
     }
 
+    // Major Arcana and Cups: the wrong answers come from outside both groups, so no question
+    // shows the asked card's own description twice, and choosing it is right every time.
+    void runOverBothMeaningsNeverShowsTheRightTextTwice()
+    {
+        TestEnvironment env;
+        Vestral &app = env.app();
+        app.frmNextToMain();
+        for (const char *choice : {"Major=1", "Minor=1", "Cups=1", "Wands=0", "Pentacles=0", "Swords=0", "Level=2"}) {
+            const QStringList keyValue = QString::fromLatin1(choice).split(QLatin1Char('='));
+            app.settings().Save(Sections::Test, keyValue[0], keyValue[1]);
+        }
+        app.test().NormalAndReverse = true;
+        startTest(app, QStringLiteral("SELECT * FROM tblCards WHERE ([Group]=0) OR ([Group]=1) ORDER BY ID"), false);
+        TestEnvironment::flushDeletes();
+        TestWindow *window = app.loadedTest();
+        QVERIFY(window);
+
+        for (int question = 1; question <= 72; ++question) {
+            const int card = 1 + (question - 1) / 2;
+            const QString kind = question % 2 == 0 ? QStringLiteral("Reversed meaning of card %1")
+                                                   : QStringLiteral("Normal meaning of card %1");
+            int shown = 0;
+            for (const AnswerOption *option : window->optAnswer)
+                if (!option->isHidden() && option->caption() == kind.arg(card))
+                    ++shown;
+            QVERIFY2(shown == 1, qPrintable(QStringLiteral("question %1 shows its text %2 times").arg(question).arg(shown)));
+            clickOption(window, optionShowing(window, kind.arg(card)));
+            QTest::mouseClick(window->cmdNormalReverse, Qt::LeftButton);
+        }
+        TestEnvironment::flushDeletes();
+        QCOMPARE(reportLines(app).last(), QStringLiteral("72 questions correct out of 72"));
+    }
+
+    // Cards whose texts cannot be read: whatever the user chooses, no question is scored right,
+    // in either kind of description test.
+    void blankDescriptionsAreNeverRight_data()
+    {
+        QTest::addColumn<bool>("bothMeanings");
+        QTest::addColumn<QString>("score");
+        QTest::newRow("ordinary test") << false << "0 out of 14 questions correct";
+        QTest::newRow("both meanings") << true << "0 questions correct out of 28";
+    }
+
+    void blankDescriptionsAreNeverRight()
+    {
+        QFETCH(bool, bothMeanings);
+        QFETCH(QString, score);
+        std::vector<FixtureCard> cards = CardFixture::standardDeck();
+        for (FixtureCard &card : cards)
+            card.normalMeaning = card.reversedMeaning = QString();
+        TestEnvironment env(cards);
+        TestWindow *window = startDescriptionTest(env, cupsQuery, QStringLiteral("0"),
+                                                  bothMeanings ? Meaning::Both : Meaning::Upright);
+        QVERIFY(window);
+        QPushButton *next = bothMeanings ? window->cmdNormalReverse : window->cmdNextQuestion;
+        for (int press = 0; press < 100 && env.app().loadedTest() == window; ++press) {
+            // The option that shows the card's own (blank) text.
+            clickOption(window, env.app().test().CorrectOption);
+            QTest::mouseClick(next, Qt::LeftButton);
+        }
+        TestEnvironment::flushDeletes();
+        QCOMPARE(reportLines(env.app()).last(), score);
+    }
+
+    void unreadableCardsEndTheRunOverBothMeaningsAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("database"); // empty: no database file
+        QTest::newRow("missing database") << QByteArray();
+        QTest::newRow("damaged database") << QByteArray(4096, '\x5a');
+        QTest::newRow("empty file") << QByteArray("");
+    }
+
+    void unreadableCardsEndTheRunOverBothMeaningsAtOnce()
+    {
+        QFETCH(QByteArray, database);
+        TestEnvironment env(false);
+        if (!database.isNull()) {
+            QFile file(env.path(QStringLiteral("learn.dll")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(database);
+        }
+        QVERIFY(!startDescriptionTest(env, cupsQuery, QStringLiteral("1"), Meaning::Both));
+
+        Vestral &app = env.app();
+        QVERIFY(!app.loadedFrame());
+        MainWindow *main = app.loadedMain();
+        QVERIFY(main && main->isVisible());
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picResult));
+        const QString rule(60, QLatin1Char('_'));
+        QCOMPARE(main->picResult->txtResult->toPlainText(), QStringLiteral("Test Report For Vestral\n") + rule
+                                                                 + QStringLiteral("\n\n") + rule
+                                                                 + QStringLiteral("\n0 questions correct out of 0"));
+        QCOMPARE(main->picResult->lblResultInfo->text(), QStringLiteral("0 questions correct out of 0"));
+        QVERIFY(env.messages.shown.isEmpty());
+    }
+
     void leavingTheTestEarlyDiscardsTheRun_data()
     {
         QTest::addColumn<QString>("way");

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "goals/GoalFile.h"
 #include "goals/GoalPanel.h"
 #include "goals/GoalPicture.h"
 #include "shell/MainWindow.h"
@@ -13,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -148,6 +151,48 @@ private slots:
         QCOMPARE(fileBytes(path), bytes);
         env.restart();
         QCOMPARE(goalBox(goalPanel(env), goal)->toPlainText(), shown);
+        QVERIFY(env.messages.shown.isEmpty());
+    }
+
+    void goalTooLongToShowIsSavedWhole()
+    {
+        TestEnvironment env;
+        GoalPanel *panel = goalPanel(env);
+        // Ten megabytes on one line, as a damaged or foreign file may hold.
+        const QByteArray huge = QByteArray(10'000'000, 'x') + "\r\n";
+        writeFile(panel->goalPath(1), huge);
+        env.restart();
+        panel = goalPanel(env);
+
+        const QString shown = panel->txtGoal1->toPlainText();
+        QCOMPARE(shown.size(), maxShownGoalLength);
+        QVERIFY(!panel->txtGoal1->toolTip().isEmpty());
+        QCOMPARE(panel->txtGoal1->wordWrapMode(), QTextOption::WrapAnywhere);
+        QCOMPARE(fileBytes(panel->goalPath(1)), huge);
+
+        // The user's edit at the start, and the part not shown, both reach the file.
+        panel->txtGoal1->setPlainText(QStringLiteral("Start: ") + shown);
+        panel->cmdSave1_Click();
+        QCOMPARE(fileBytes(panel->goalPath(1)), "Start: " + huge);
+        QVERIFY(env.messages.shown.isEmpty());
+    }
+
+    void damagedGoalFilesLetTheProgramStart()
+    {
+        TestEnvironment env;
+        GoalPanel *panel = goalPanel(env);
+        QFile::remove(panel->goalPath(1));
+        QCOMPARE(::mkfifo(QFile::encodeName(panel->goalPath(1)).constData(), 0600), 0);
+        writeFile(panel->goalPath(2), "Tr\xE4ume deuten\r\n");
+        env.restart();
+        panel = goalPanel(env);
+
+        QCOMPARE(panel->txtGoal1->toPlainText(), QString());
+        QCOMPARE(panel->txtGoal2->toPlainText(), QStringLiteral("Träume deuten"));
+        QCOMPARE(panel->txtGoal2->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QVERIFY(panel->txtGoal2->toolTip().isEmpty());
+        panel->cmdSave2_Click();
+        QCOMPARE(fileBytes(panel->goalPath(2)), QStringLiteral("Träume deuten\r\n").toUtf8());
         QVERIFY(env.messages.shown.isEmpty());
     }
 

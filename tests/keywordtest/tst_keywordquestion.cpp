@@ -147,6 +147,31 @@ private slots:
         QCOMPARE(int(q.correctSlots.size()), 7);
         for (const QString &caption : q.captions)
             QVERIFY(caption.isEmpty());
+        // Ticking an empty box proves nothing: none of them scores.
+        for (const qint32 box : q.correctSlots)
+            QCOMPARE(box, -1);
+    }
+
+    void unreadableKeywordScoresNothing()
+    {
+        std::vector<FixtureCard> cards = CardFixture::standardDeck();
+        cards[2].keywords[1].clear();
+        TestEnvironment env(cards);
+        QVERIFY(CardFixture::execute(env.path(QStringLiteral("learn.dll")),
+                                     {QStringLiteral("UPDATE tblKeywords SET Keyword=NULL WHERE ID=19")}));
+        env.app().openCardDatabase();
+        RandomSource random(5);
+        const KeywordQuestion q = composeKeywordQuestion(env.app().cards().cnCards, 3, keywordLevel("2"), random);
+        QCOMPARE(int(q.correctSlots.size()), 7);
+        for (int k = 0; k < 7; ++k) {
+            const qint32 box = q.correctSlots[static_cast<std::size_t>(k)];
+            if (k == 1 || k == 4) {
+                QCOMPARE(box, -1);
+                continue;
+            }
+            QVERIFY(box >= 0 && box < KeywordBoxCount);
+            QCOMPARE(q.captions[static_cast<std::size_t>(box)], QStringLiteral("k3.%1").arg(k + 1));
+        }
     }
 };
 

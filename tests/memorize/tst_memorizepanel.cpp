@@ -318,6 +318,57 @@ private slots:
         QVERIFY(!panel->cmdNext->isEnabled());
     }
 
+    // One damaged row in the middle of the deck costs that card and no other: the run holds
+    // every readable card of the chosen groups, in order, and only them.
+    void damagedRowsCostOnlyThemselves_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QList<int>>("ids"); // the run over the Major Arcana and the Cups
+
+        const auto ids = [](std::initializer_list<std::pair<int, int>> ranges) {
+            QList<int> list;
+            for (const auto &[first, last] : ranges)
+                for (int id = first; id <= last; ++id)
+                    list << id;
+            return list;
+        };
+        QTest::newRow("text ID") << "UPDATE tblCards SET ID='five' WHERE ID=5" << ids({{1, 4}, {6, 36}});
+        QTest::newRow("no ID") << "UPDATE tblCards SET ID=NULL WHERE ID=5" << ids({{1, 4}, {6, 36}});
+        QTest::newRow("ID too large") << "UPDATE tblCards SET ID=40000 WHERE ID=5" << ids({{1, 4}, {6, 36}});
+        QTest::newRow("ID zero") << "UPDATE tblCards SET ID=0 WHERE ID=5" << ids({{1, 4}, {6, 36}});
+        QTest::newRow("duplicate ID") << "UPDATE tblCards SET ID=3 WHERE ID=5" << ids({{1, 4}, {6, 36}});
+        QTest::newRow("text group") << "UPDATE tblCards SET [Group]='major' WHERE ID=5" << ids({{1, 4}, {6, 36}});
+        QTest::newRow("more cards in a group than it holds")
+            << "UPDATE tblCards SET [Group]=0 WHERE ID=23" << ids({{1, 36}});
+        QTest::newRow("card moved to another suit") << "UPDATE tblCards SET [Group]=2 WHERE ID=30"
+                                                    << ids({{1, 29}, {31, 36}});
+    }
+
+    void damagedRowsCostOnlyThemselves()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QList<int>, ids);
+        TestEnvironment env;
+        QVERIFY(CardFixture::execute(env.path(QStringLiteral("learn.dll")),
+                                     CardFixture::untypedCardTable() << damage));
+        MainWindow *main = startRun(env, QStringLiteral("11000111000"));
+        MemorizePanel *panel = main->picMemorize;
+
+        QCOMPARE(int(env.app().cardList().CardTotal), int(ids.size()));
+        QStringList names{panel->lblCardName->text()};
+        for (int screen = 1; screen < ids.size(); ++screen) {
+            next(panel);
+            names << panel->lblCardName->text();
+            QCOMPARE(panel->lblMeaning->text(), QStringLiteral("Normal meaning of card %1").arg(ids[screen]));
+        }
+        QStringList expectedNames;
+        for (int id : ids)
+            expectedNames << QStringLiteral("Card %1").arg(id);
+        QCOMPARE(names, expectedNames);
+        next(panel);
+        QVERIFY(endMessageShown(panel));
+    }
+
     void missingDatabaseStillSteps()
     {
         TestEnvironment env(false);

@@ -215,34 +215,26 @@ private slots:
     void restoreRunsEachBoxHandler_data()
     {
         QTest::addColumn<QStringList>("stored");
-        QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QString>("tickedAfter");
         QTest::addColumn<QString>("enabledAfter");
 
         QTest::newRow("description off disables the options")
-            << QStringList{"0", "False", "True", "False", "1", "1", "0", "1", "1", "1", "1"} << QStringList{}
-            << "00101101111" << "10001110000";
+            << QStringList{"0", "False", "True", "False", "1", "1", "0", "1", "1", "1", "1"} << "00101101111"
+            << "10001110000";
         QTest::newRow("minor off disables the suits and keeps their ticks")
-            << QStringList{"1", "True", "False", "False", "0", "1", "0", "0", "1", "0", "1"} << QStringList{}
-            << "11000100101" << "11111110000";
+            << QStringList{"1", "True", "False", "False", "0", "1", "0", "0", "1", "0", "1"} << "11000100101"
+            << "11111110000";
         QTest::newRow("foreign values leave the controls as they were")
-            << QStringList{"x", "", "yes", "maybe", "7", "", "-1", "True", " ", "1.5", "two"} << QStringList{}
-            << "10011111111" << "11111111111";
-        QTest::newRow("no meaning option selected")
-            << QStringList{"1", "False", "False", "False", "1", "1", "1", "1", "1", "1", "1"} << QStringList{}
-            << "10001111111" << "11111111111";
-        QTest::newRow("neither description nor keyword")
-            << QStringList{"0", "False", "False", "True", "0", "1", "1", "1", "1", "1", "1"}
-            << QStringList{descriptionOrKeyword} << "00011111111" << "10001111111";
-        QTest::newRow("no suit")
-            << QStringList{"1", "False", "False", "True", "1", "1", "1", "0", "0", "0", "0"}
-            << QStringList{atLeastOneSuit} << "10011111000" << "11111111111";
+            << QStringList{"x", "", "yes", "maybe", "7", "", "-1", "True", " ", "1.5", "two"} << "10011111111"
+            << "11111111111";
+        QTest::newRow("an option selected later wins")
+            << QStringList{"1", "True", "True", "False", "1", "1", "1", "1", "1", "1", "1"} << "10101111111"
+            << "11111111111";
     }
 
     void restoreRunsEachBoxHandler()
     {
         QFETCH(QStringList, stored);
-        QFETCH(QStringList, messages);
         QFETCH(QString, tickedAfter);
         QFETCH(QString, enabledAfter);
 
@@ -252,20 +244,64 @@ private slots:
         env.restart();
         SettingsPanel *panel = shownPanel(env);
 
-        QCOMPARE(env.messages.texts(), messages);
+        QVERIFY(env.messages.shown.isEmpty());
         QCOMPARE(ticked(panel), tickedAfter);
         QCOMPARE(enabled(panel), enabledAfter);
+        QCOMPARE(storedDefaults(env.app().settings()), stored);
     }
 
-    void noSuitAtRestoreStoresTheCorrection()
+    // Stored defaults no click could lead to: the start shows no message, and each broken
+    // rule gets the panel's first-start values for the choices it is about, which are stored.
+    void restoreMendsBrokenRulesQuietly_data()
     {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QString>("tickedAfter");
+        QTest::addColumn<QString>("enabledAfter");
+
+        QTest::newRow("every choice cleared")
+            << QStringList{"0", "False", "False", "False", "0", "0", "0", "0", "0", "0", "0"} << "10011111111"
+            << "11111111111";
+        QTest::newRow("neither description nor keyword")
+            << QStringList{"0", "True", "False", "False", "0", "1", "0", "1", "0", "0", "0"} << "11001101000"
+            << "11111110000";
+        QTest::newRow("neither major nor minor arcana")
+            << QStringList{"1", "False", "True", "False", "0", "0", "0", "0", "1", "0", "0"} << "10100110100"
+            << "11111111111";
+        QTest::newRow("no suit, minor arcana clear")
+            << QStringList{"0", "False", "False", "True", "1", "1", "0", "0", "0", "0", "0"} << "00011101111"
+            << "10001110000";
+        QTest::newRow("no meaning option selected")
+            << QStringList{"1", "False", "False", "False", "1", "1", "1", "1", "1", "1", "1"} << "10011111111"
+            << "11111111111";
+    }
+
+    void restoreMendsBrokenRulesQuietly()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QString, tickedAfter);
+        QFETCH(QString, enabledAfter);
+
         TestEnvironment env;
         env.app().frmNextToMain();
-        storeDefaults(env.app().settings(), {"1", "False", "False", "True", "1", "1", "1", "0", "0", "0", "0"});
+        storeDefaults(env.app().settings(), stored);
         env.restart();
-        env.app().frmNextToMain();
-        QCOMPARE(env.app().settings().Get(Sections::Settings, QStringLiteral("Cups")), QStringLiteral("1"));
-        QCOMPARE(env.app().settings().Get(Sections::Settings, QStringLiteral("Swords")), QStringLiteral("0"));
+        SettingsPanel *panel = shownPanel(env);
+
+        QVERIFY2(env.messages.shown.isEmpty(), qPrintable(env.messages.texts().join(QLatin1Char('|'))));
+        QCOMPARE(ticked(panel), tickedAfter);
+        QCOMPARE(enabled(panel), enabledAfter);
+        QStringList mended;
+        for (int i = 0; i < tickedAfter.size(); ++i) {
+            const bool on = tickedAfter[i] == QLatin1Char('1');
+            mended << (i >= 1 && i <= 3 ? (on ? "True" : "False") : (on ? "1" : "0"));
+        }
+        QCOMPARE(storedDefaults(env.app().settings()), mended);
+
+        // The user's own clicks still meet the messages.
+        for (QAbstractButton *kind : {box(panel, 0), box(panel, 4)})
+            if (kind->isChecked())
+                QTest::mouseClick(kind, Qt::LeftButton);
+        QCOMPARE(env.messages.texts(), QStringList{descriptionOrKeyword});
     }
 };
 

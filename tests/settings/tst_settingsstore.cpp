@@ -2,7 +2,9 @@
 #include "settings/SettingsStore.h"
 #include "settings/StoredSections.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -58,6 +60,74 @@ private slots:
         }
         QVERIFY(fileText(path).contains("Cups=1"));
         QVERIFY(fileText(path).contains("Wands=0"));
+    }
+
+    // What may stand where the store's own lock file belongs when the program starts.
+    void leftoverLockIsCleared_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // "<folder>" for an empty folder
+        QTest::newRow("empty folder") << QByteArray("<folder>");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("garbage") << QByteArray("\xff\xfe not a lock \x01");
+        QTest::newRow("crashed writer") << QByteArray("999999\nvestral\nhost\n");
+    }
+
+    void leftoverLockIsCleared()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("v.ini"));
+        const QString lock = path + QStringLiteral(".lock");
+        if (content == "<folder>") {
+            QVERIFY(QDir().mkdir(lock));
+        } else {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        SettingsStore store(path);
+        QVERIFY(store.memoryOnlyReason().isEmpty());
+        QVERIFY(!QFileInfo::exists(lock));
+        store.Save(QStringLiteral("Settings"), QStringLiteral("Load"), QStringLiteral("True"));
+        QVERIFY(fileText(path).contains("Load=True"));
+    }
+
+    void lockHeldByAWriterIsLeftAlone()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("v.ini"));
+        QLockFile writer(path + QStringLiteral(".lock"));
+        QVERIFY(writer.tryLock(0));
+        SettingsStore store(path);
+        QVERIFY(store.memoryOnlyReason().isEmpty());
+        QVERIFY(writer.isLocked());
+        QVERIFY(QFileInfo(path + QStringLiteral(".lock")).isFile());
+    }
+
+    void lockThatCannotBeClearedKeepsChangesInMemory()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("v.ini"));
+        {
+            SettingsStore before(path);
+            before.Save(QStringLiteral("Settings"), QStringLiteral("Cups"), QStringLiteral("0"));
+        }
+        const QByteArray stored = fileText(path);
+        QVERIFY(QDir().mkpath(path + QStringLiteral(".lock/inside")));
+
+        SettingsStore store(path);
+        QVERIFY2(store.memoryOnlyReason().contains(QStringLiteral("not empty")), qPrintable(store.memoryOnlyReason()));
+        QCOMPARE(store.Get(QStringLiteral("Settings"), QStringLiteral("Cups")), QStringLiteral("0"));
+        {
+            SettingsStore::Batch batch(store);
+            store.Save(QStringLiteral("Settings"), QStringLiteral("Cups"), QStringLiteral("1"));
+            store.Save(QStringLiteral("Test"), QStringLiteral("Level"), QStringLiteral("2"));
+        }
+        QCOMPARE(store.Get(QStringLiteral("Settings"), QStringLiteral("Cups")), QStringLiteral("1"));
+        QCOMPARE(store.Get(QStringLiteral("Test"), QStringLiteral("Level")), QStringLiteral("2"));
+        QCOMPARE(store.Get(QStringLiteral("Test"), QStringLiteral("Type")), QString());
+        QCOMPARE(fileText(path), stored);
+        QVERIFY(QFileInfo(path + QStringLiteral(".lock/inside")).isDir());
     }
 
     void testDefaultsOverwriteEveryChoice()

@@ -93,4 +93,30 @@ bool write(const QString &path, const std::vector<FixtureCard> &cards)
     return ok;
 }
 
+bool execute(const QString &path, const QStringList &statements)
+{
+    const QString name = QStringLiteral("fixture-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        ok = db.open();
+        for (const QString &statement : statements) {
+            QSqlQuery query(db);
+            ok = ok && query.exec(statement);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+QStringList untypedCardTable()
+{
+    return {QStringLiteral("ALTER TABLE tblCards RENAME TO typedCards"),
+            QStringLiteral("CREATE TABLE tblCards (ID, Name, [Group], normalmeaning, reversedmeaning, PictureData)"),
+            QStringLiteral("INSERT INTO tblCards SELECT * FROM typedCards ORDER BY ID"),
+            QStringLiteral("DROP TABLE typedCards")};
+}
+
 } // namespace CardFixture

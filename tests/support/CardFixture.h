@@ -36,4 +36,11 @@ QByteArray pictureBytes(const char *format = "PNG");
 // Writes the cards (and their keywords) as a new database file; true on success.
 bool write(const QString &path, const std::vector<FixtureCard> &cards);
 
+// Runs the statements on the database file in turn; true when all of them succeed.
+bool execute(const QString &path, const QStringList &statements);
+
+// Statements that give tblCards columns without types, so a damaging statement can put any
+// value (a text ID, a duplicate ID, no ID) into any field; the rows keep their order.
+QStringList untypedCardTable();
+
 } // namespace CardFixture

@@ -123,14 +123,20 @@ private slots:
         QTest::addColumn<QList<int>>("ids");
         QTest::addColumn<QList<int>>("pool");
 
+        // The pool of wrong answers: eight cards outside the chosen groups in table order, or,
+        // with every group chosen, the first eight chosen ones.
         QTest::newRow("major arcana and cups") << QStringList{"Major=1", "Minor=1", "Cups=1"} << idRange(1, 36)
-                                               << idRange(23, 29);
+                                               << idRange(37, 44);
         QTest::newRow("cups and swords") << QStringList{"Major=0", "Minor=1", "Cups=1", "Swords=1"}
-                                         << idRange(23, 36) + idRange(65, 78) << idRange(1, 7);
+                                         << idRange(23, 36) + idRange(65, 78) << idRange(1, 8);
         QTest::newRow("pentacles before wands") << QStringList{"Major=0", "Minor=1", "Wands=1", "Pentacles=1"}
-                                                << idRange(51, 64) + idRange(37, 50) << idRange(1, 7);
+                                                << idRange(51, 64) + idRange(37, 50) << idRange(1, 8);
         QTest::newRow("suits need the minor arcana") << QStringList{"Major=1", "Minor=0", "Cups=1", "Swords=1"}
-                                                     << idRange(1, 22) << idRange(23, 29);
+                                                     << idRange(1, 22) << idRange(23, 30);
+        QTest::newRow("every group") << QStringList{"Major=1", "Minor=1", "Cups=1", "Wands=1", "Pentacles=1", "Swords=1"}
+                                     << idRange(1, 22) + idRange(23, 36) + idRange(51, 64) + idRange(65, 78)
+                                            + idRange(37, 50)
+                                     << idRange(1, 8);
     }
 
     void bothMeaningsRunCollectsTheChosenCards()
@@ -164,14 +170,33 @@ private slots:
         QCOMPARE(list.CardIDs[total], qint16(0));
         QVERIFY(test.CardNames[total].isEmpty());
 
-        QCOMPARE(test.OtherMeaningCount, 7);
-        for (int i = 0; i < 7; ++i) {
+        QCOMPARE(test.OtherMeaningCount, 8);
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(test.OtherCardIDs[i], pool[i]);
             QCOMPARE(test.OtherNormalMeanings[i], QStringLiteral("Normal meaning of card %1").arg(pool[i]));
             QCOMPARE(test.OtherReversedMeanings[i], QStringLiteral("Reversed meaning of card %1").arg(pool[i]));
         }
-        QVERIFY(test.OtherNormalMeanings[7].isEmpty());
         QVERIFY(!app.cards().rsCards);
         QVERIFY(!app.cards().cnCards);
+    }
+
+    void bothMeaningsRunSkipsDamagedRows()
+    {
+        TestEnvironment env;
+        QVERIFY(CardFixture::execute(env.path(QStringLiteral("learn.dll")),
+                                     CardFixture::untypedCardTable()
+                                         << QStringLiteral("UPDATE tblCards SET ID='seven' WHERE ID=7")
+                                         << QStringLiteral("UPDATE tblCards SET ID=24 WHERE ID=30")));
+        storeChoices(env, {"Major=1", "Minor=1", "Cups=1"});
+        Vestral &app = env.app();
+        prepareBothMeaningsRun(app.settings(), app.cards(), app.cardList(), app.test());
+
+        const QList<int> ids = idRange(1, 6) + idRange(8, 29) + idRange(31, 36);
+        QCOMPARE(int(app.cardList().CardTotal), int(ids.size()));
+        for (int slot = 0; slot < ids.size(); ++slot) {
+            QCOMPARE(int(app.cardList().CardIDs[slot]), ids[slot]);
+            QCOMPARE(app.test().CardNames[slot], QStringLiteral("Card %1").arg(ids[slot]));
+        }
     }
 
     void bothMeaningsRunWithoutDatabase()
@@ -180,9 +205,10 @@ private slots:
         storeChoices(env, {"Major=1", "Minor=1", "Cups=1"});
         Vestral &app = env.app();
         prepareBothMeaningsRun(app.settings(), app.cards(), app.cardList(), app.test());
-        QCOMPARE(app.cardList().CardTotal, qint16(36));
+        // A run over no cards: its first press ends it with its empty report.
+        QCOMPARE(app.cardList().CardTotal, qint16(0));
         QCOMPARE(app.cardList().CardCount, qint16(0));
-        QCOMPARE(int(app.cardList().CardIDs.size()), 37);
+        QCOMPARE(int(app.cardList().CardIDs.size()), 1);
         QCOMPARE(app.test().OtherMeaningCount, 0);
         QVERIFY(!app.cards().rsCards);
     }
@@ -287,7 +313,7 @@ private slots:
         clickAll(open(env), {"cmdTestNext1", "opt33", "chkMinor1", "cmdTestNext2", "cmdTestNext3"});
         TestEnvironment::flushDeletes();
         QCOMPARE(app.cardList().CardTotal, qint16(36));
-        QCOMPARE(app.test().OtherMeaningCount, 7);
+        QCOMPARE(app.test().OtherMeaningCount, 8);
         app.test().AskedCardIDs.grow();
         app.test().AskedCardIDs.set(0, 5);
         app.test().ReversePending = true;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CardDatabaseWriter.h"
 #include "SampleDeck.h"
 #include "carddata/Connection.h"
 #include "carddata/Recordset.h"
@@ -34,6 +35,13 @@ private:
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 QString::fromLocal8Bit(process.readAllStandardOutput()),
                 QString::fromLocal8Bit(process.readAllStandardError())};
+    }
+
+    static QString cardName(const QString &database, int id)
+    {
+        Connection connection(database);
+        Recordset card(connection, QStringLiteral("select * from tblcards where id=") + QString::number(id));
+        return card.text(QStringLiteral("Name")).value_or(QString());
     }
 
 private slots:
@@ -88,6 +96,44 @@ private slots:
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("earlier"));
         QVERIFY(!QFile::exists(database + QStringLiteral(".part")));
+    }
+
+    // A run killed after writing its new file and before putting it in place leaves that
+    // file beside the database; the database itself is the earlier one, whole, and the
+    // next run replaces both.
+    void runAfterAnInterruptedOneReplacesTheDatabase()
+    {
+        const QString cards = dir.filePath(QStringLiteral("again.json"));
+        Deck deck = SampleDeck::cards();
+        QVERIFY(SampleDeck::writeJson(cards, SampleDeck::json(deck)));
+        const QString database = dir.filePath(QStringLiteral("again/learn.dll"));
+        QCOMPARE(run({QStringLiteral("--cards"), cards, QStringLiteral("--out"), database}).exitCode, 0);
+        QFile leftover(database + QStringLiteral(".part"));
+        QVERIFY(leftover.open(QIODevice::WriteOnly) && leftover.write("half a database") > 0);
+        leftover.close();
+        QCOMPARE(cardName(database, 1), QStringLiteral("Card 1"));
+
+        deck[0].name = QStringLiteral("The Renamed");
+        QVERIFY(SampleDeck::writeJson(cards, SampleDeck::json(deck)));
+        const Run result = run({QStringLiteral("--cards"), cards, QStringLiteral("--out"), database});
+        QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+        QCOMPARE(cardName(database, 1), QStringLiteral("The Renamed"));
+        QVERIFY(!QFile::exists(database + QStringLiteral(".part")));
+    }
+
+    void failedReplacementKeepsTheEarlierDatabase()
+    {
+        const QString database = dir.filePath(QStringLiteral("whole.dll"));
+        QFile earlier(database);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+        earlier.close();
+        // A "complete" file that cannot be moved over a file: a folder with something in it.
+        const QString blocked = dir.filePath(QStringLiteral("whole.dll.part"));
+        QVERIFY(QDir().mkpath(blocked + QStringLiteral("/inside")));
+
+        QVERIFY(!moveIntoPlace(blocked, database).isEmpty());
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
     }
 
     void asksForBothFiles()

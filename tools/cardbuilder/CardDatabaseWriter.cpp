@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <filesystem>
+
 namespace {
 
 QString insertCards(QSqlDatabase &db, const Deck &deck, const std::vector<QByteArray> &pictures)
@@ -47,6 +49,17 @@ QString insertCards(QSqlDatabase &db, const Deck &deck, const std::vector<QByteA
 
 } // namespace
 
+QString moveIntoPlace(const QString &complete, const QString &target)
+{
+    std::error_code failure;
+    std::filesystem::rename(QFile::encodeName(complete).toStdString(), QFile::encodeName(target).toStdString(),
+                            failure);
+    if (!failure)
+        return {};
+    return QStringLiteral("cannot move the new database into place: %1")
+        .arg(QString::fromLocal8Bit(failure.message().c_str()));
+}
+
 QString writeCardDatabase(const QString &path, const Deck &deck, const std::vector<QByteArray> &pictures)
 {
     const QFileInfo target(path);
@@ -65,10 +78,8 @@ QString writeCardDatabase(const QString &path, const Deck &deck, const std::vect
     }
     QSqlDatabase::removeDatabase(connection);
 
-    if (error.isEmpty() && QFile::exists(path) && !QFile::remove(path))
-        error = QStringLiteral("cannot replace %1").arg(path);
-    if (error.isEmpty() && !QFile::rename(partial, path))
-        error = QStringLiteral("cannot move the new database to %1").arg(path);
+    if (error.isEmpty())
+        error = moveIntoPlace(partial, path);
     if (!error.isEmpty()) {
         QFile::remove(partial);
         return QStringLiteral("%1: %2").arg(path, error);

@@ -13,3 +13,8 @@
 // beside the target and moved into place only when complete, so a failed run leaves any
 // earlier database untouched. Returns an empty text on success, else the reason.
 QString writeCardDatabase(const QString &path, const Deck &deck, const std::vector<QByteArray> &pictures);
+
+// Puts the complete file in the target's place in one step, replacing any earlier file:
+// whoever looks finds the old database or the new one, never none. Empty on success,
+// else the reason; the target is then as it was.
+QString moveIntoPlace(const QString &complete, const QString &target);
