@@ -33,6 +33,23 @@ void FrontStack::sendToBack(QWidget *widget)
         widget->lower();
 }
 
+QWidget *FrontStack::reservePlace(QWidget *parent, const QRect &geometry)
+{
+    auto *place = new QWidget(parent);
+    place->setGeometry(geometry);
+    // Hidden on its own account, so showing the window never shows it.
+    place->hide();
+    return place;
+}
+
+void FrontStack::addInPlace(QWidget *widget, QWidget *place)
+{
+    widget->setGeometry(place->geometry());
+    widget->stackUnder(place);
+    delete place;
+    add(widget);
+}
+
 QWidget *FrontStack::front() const
 {
     QWidget *top = nullptr;

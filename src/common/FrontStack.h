@@ -24,6 +24,14 @@ public:
     // Puts the widget behind all others, so the one it covered is in front again.
     void sendToBack(QWidget *widget);
 
+    // Holds the place, inside parent and at geometry, of a widget that is made later. Raising and
+    // lowering the others move them past the place as they would move past that widget, so it
+    // enters the stack exactly where it would lie had it been added now. A place never shows
+    // and never comes to the front: a widget is made before it is brought forward.
+    QWidget *reservePlace(QWidget *parent, const QRect &geometry);
+    // Adds a widget made for a reserved place: it takes the place's geometry and position.
+    void addInPlace(QWidget *widget, QWidget *place);
+
     QWidget *front() const;
 
 protected:

@@ -39,7 +39,7 @@ MainWindow::MainWindow(Vestral &app) : app_(app)
     pressOnEnter(client, {});
 
     buildToolbar(client);
-    buildPanels(client);
+    reservePanels(client);
     buildMenus();
 }
 
@@ -56,23 +56,33 @@ void MainWindow::buildToolbar(QWidget *client)
     picture->setGeometry(twRect(120, 990, 2820, 4170));
 }
 
-void MainWindow::buildPanels(QWidget *client)
+void MainWindow::reservePanels(QWidget *client)
 {
-    picSettings = new SettingsPanel(app_.settings(), app_.messages(), app_, client);
-    picMemorize = new MemorizePanel(app_.settings(), app_.cards(), app_.cardList(), app_.cursor(), app_, client);
-    picTestOptions = new TestOptionsPanel(app_.settings(), app_.test(), app_.messages(), app_, client);
-    picKeywords = new KeywordPanel(app_.settings(), app_.cards(), app_.test(), app_.random(), app_.messages(), app_,
-                                   client);
-    picResult = new ResultPanel(client);
-    picGoal = new GoalPanel(app_.paths().goalFolder, app_.messages(), client);
-    picAbout = new AboutPanel(client);
     panels_ = new FrontStack(this);
-    for (Panel *panel : std::initializer_list<Panel *>{picSettings, picMemorize, picTestOptions, picKeywords,
-                                                       picResult, picGoal, picAbout}) {
-        panel->setGeometry(twRect(3015, 0, 8500, 6150));
-        panels_->add(panel);
-    }
-    connect(picAbout, &AboutPanel::okClicked, this, [this] { panels_->sendToBack(picAbout); });
+    const QRect place = twRect(3015, 0, 8500, 6150);
+    // In stacking order: a panel reserved later lies over the ones before it until raised or lowered.
+    picSettings.reserve(*panels_, client, place, [this](QWidget *parent) {
+        return new SettingsPanel(app_.settings(), app_.messages(), app_, parent);
+    });
+    picMemorize.reserve(*panels_, client, place, [this](QWidget *parent) {
+        return new MemorizePanel(app_.settings(), app_.cards(), app_.cardList(), app_.cursor(), app_, parent);
+    });
+    picTestOptions.reserve(*panels_, client, place, [this](QWidget *parent) {
+        return new TestOptionsPanel(app_.settings(), app_.test(), app_.messages(), app_, parent);
+    });
+    picKeywords.reserve(*panels_, client, place, [this](QWidget *parent) {
+        return new KeywordPanel(app_.settings(), app_.cards(), app_.test(), app_.random(), app_.messages(), app_,
+                                parent);
+    });
+    picResult.reserve(*panels_, client, place, [](QWidget *parent) { return new ResultPanel(parent); });
+    picGoal.reserve(*panels_, client, place, [this](QWidget *parent) {
+        return new GoalPanel(app_.paths().goalFolder, app_.messages(), parent);
+    });
+    picAbout.reserve(*panels_, client, place, [this](QWidget *parent) {
+        auto *about = new AboutPanel(parent);
+        connect(about, &AboutPanel::okClicked, this, [this, about] { panels_->sendToBack(about); });
+        return about;
+    });
 }
 
 void MainWindow::buildMenus()
@@ -114,8 +124,9 @@ void MainWindow::Form_Load()
         writeMemorizeLoadValues(store);
     }
 
-    picGoal->loadGoals();
-    picTestOptions->resetLabelColours();
+    // Prepared for whenever the user first opens them; until then they need not exist.
+    picGoal.whenBuilt([](GoalPanel &goals) { goals.loadGoals(); });
+    picTestOptions.whenBuilt([](TestOptionsPanel &wizard) { wizard.resetLabelColours(); });
     showPanel(picSettings);
 }
 

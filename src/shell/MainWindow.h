@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/LazyPanel.h"
+
 #include <QMainWindow>
 #include <array>
 
@@ -45,13 +47,14 @@ public:
     QAction *mnuVisit = nullptr;
     QAction *mnuAbout = nullptr;
 
-    SettingsPanel *picSettings = nullptr;
-    MemorizePanel *picMemorize = nullptr;
-    TestOptionsPanel *picTestOptions = nullptr;
-    KeywordPanel *picKeywords = nullptr;
-    ResultPanel *picResult = nullptr;
-    GoalPanel *picGoal = nullptr;
-    AboutPanel *picAbout = nullptr;
+    // Each panel is made the first time it is used (see LazyPanel).
+    LazyPanel<SettingsPanel> picSettings;
+    LazyPanel<MemorizePanel> picMemorize;
+    LazyPanel<TestOptionsPanel> picTestOptions;
+    LazyPanel<KeywordPanel> picKeywords;
+    LazyPanel<ResultPanel> picResult;
+    LazyPanel<GoalPanel> picGoal;
+    LazyPanel<AboutPanel> picAbout;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -60,7 +63,7 @@ protected:
 private:
     void buildToolbar(QWidget *client);
     void buildMenus();
-    void buildPanels(QWidget *client);
+    void reservePanels(QWidget *client);
 
     Vestral &app_;
     FrontStack *panels_ = nullptr;

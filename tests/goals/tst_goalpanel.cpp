@@ -325,7 +325,9 @@ private slots:
         MainWindow *main = env.app().frmNextToMain();
         main->picGoal->Check1->setChecked(true);
         main->picGoal->Check2->setChecked(true);
-        auto *edit = main->findChild<QPlainTextEdit *>(box);
+        auto *edit = main->picGoal->findChild<QPlainTextEdit *>(box);
+        if (!edit)
+            edit = main->picResult->findChild<QPlainTextEdit *>(box);
         QVERIFY(edit);
         QWidget *viewport = edit->viewport();
         const QPointF inside(10, 10);

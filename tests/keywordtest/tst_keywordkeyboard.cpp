@@ -32,7 +32,7 @@ KeywordPanel *startKeywordTestByKeyboard(TestEnvironment &env, int level)
     for (int i = 0; i < level; ++i)
         press(Qt::Key_Down);
     press(Qt::Key_Return);
-    return main->frontPanel() == main->picKeywords ? main->picKeywords : nullptr;
+    return main->frontPanel() == main->picKeywords ? main->picKeywords.get() : nullptr;
 }
 
 bool isOwnKeyword(const TestState &test, int box)

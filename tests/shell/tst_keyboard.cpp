@@ -3,10 +3,12 @@
 #include "common/FrontStack.h"
 #include "common/PressableLabel.h"
 #include "goals/GoalPanel.h"
+#include "keywordtest/KeywordPanel.h"
 #include "memorize/EndMessageBox.h"
 #include "memorize/MemorizePanel.h"
 #include "settings/SettingsPanel.h"
 #include "shell/MainWindow.h"
+#include "shell/ResultPanel.h"
 #include "support/KeyboardUser.h"
 #include "support/TestEnvironment.h"
 #include "testsetup/TestOptionsPanel.h"
@@ -30,9 +32,15 @@ QWidget *bringForward(MainWindow *main, const QString &name)
         main->picTestOptions->showPage(name.right(1).toInt());
         return main->picTestOptions->findChild<QWidget *>(name);
     }
-    auto *panel = main->findChild<Panel *>(name);
-    main->showPanel(panel);
-    return panel;
+    const std::pair<const char *, Panel *> panels[]{
+        {"picSettings", main->picSettings}, {"picMemorize", main->picMemorize}, {"picKeywords", main->picKeywords},
+        {"picResult", main->picResult},     {"picGoal", main->picGoal},         {"picAbout", main->picAbout}};
+    for (const auto &[panelName, panel] : panels)
+        if (name == QLatin1String(panelName)) {
+            main->showPanel(panel);
+            return panel;
+        }
+    return nullptr;
 }
 
 QString names(const QList<QWidget *> &widgets)

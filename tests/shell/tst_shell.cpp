@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "descriptiontest/TestWindow.h"
 #include "goals/GoalPanel.h"
+#include "keywordtest/KeywordPanel.h"
 #include "memorize/MemorizePanel.h"
 #include "settings/SettingsPanel.h"
 #include "settings/StoredSections.h"
@@ -69,10 +70,14 @@ private slots:
         const QStringList captions{"&Settings", "&Memorize Cards", "&Test Options", "&Goal"};
         for (int i = 0; i < 4; ++i)
             QCOMPARE(main->findChild<QPushButton *>(QStringLiteral("cmd_%1").arg(i))->text(), captions[i]);
-        for (const char *name : {"picSettings", "picMemorize", "picTestOptions", "picKeywords", "picResult",
-                                 "picGoal", "picAbout"}) {
-            auto *panel = main->findChild<Panel *>(QString::fromLatin1(name));
+        const std::pair<const char *, Panel *> panels[]{
+            {"picSettings", main->picSettings}, {"picMemorize", main->picMemorize},
+            {"picTestOptions", main->picTestOptions}, {"picKeywords", main->picKeywords},
+            {"picResult", main->picResult}, {"picGoal", main->picGoal}, {"picAbout", main->picAbout}};
+        for (const auto &[name, panel] : panels) {
             QVERIFY2(panel, name);
+            QCOMPARE(panel->objectName(), QString::fromLatin1(name));
+            QCOMPARE(panel->parentWidget(), main->centralWidget());
             QCOMPARE(panel->geometry(), QRect(201, 0, 567, 410));
         }
     }
