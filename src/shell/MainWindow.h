@@ -16,6 +16,7 @@ class KeywordPanel;
 class ResultPanel;
 class GoalPanel;
 class AboutPanel;
+class ProgressPanel;
 
 // The main window: the toolbar on the left, the menus and the stack of panels.
 class MainWindow : public QMainWindow
@@ -33,6 +34,7 @@ public:
     void mnuOnline_Click();
     void mnuVisit_Click();
     void mnuAbout_Click();
+    void mnuExportProgress_Click();
 
     // Brings the panel to the front of the stack.
     void showPanel(Panel *panel);
@@ -44,6 +46,10 @@ public:
     QAction *mnuOnline = nullptr;
     QAction *mnuVisit = nullptr;
     QAction *mnuAbout = nullptr;
+    QAction *mnuShowProgress = nullptr;
+    QAction *mnuPractise = nullptr;
+    QAction *mnuExportProgress = nullptr;
+    QAction *mnuResetProgress = nullptr;
 
     SettingsPanel *picSettings = nullptr;
     MemorizePanel *picMemorize = nullptr;
@@ -52,6 +58,7 @@ public:
     ResultPanel *picResult = nullptr;
     GoalPanel *picGoal = nullptr;
     AboutPanel *picAbout = nullptr;
+    ProgressPanel *picProgress = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
