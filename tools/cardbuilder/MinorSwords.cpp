@@ -84,8 +84,9 @@ void fourBehind(QPainter &p, int)
 }
 
 // 5: a hollow win: the victor gathers the blades while the beaten walk away.
-const SymbolPlace fiveSwords[] = {{{-20, -44}, 120, -24}, {{-4, -48}, 120, -10}, {{40, 30}, 110, 160},
-                                  {{-60, 116}, 100, 80},  {{60, 120}, 100, -96}};
+const QPointF fiveShoulderHand(-46, 14), fiveSideHand(22, 52);
+const SymbolPlace fiveSwords[] = {grippedAt(fiveShoulderHand, 120, -32), grippedAt(fiveShoulderHand, 120, -16),
+                                  grippedAt(fiveSideHand, 110, 168), {{-60, 116}, 100, 80}, {{60, 120}, 100, -96}};
 void fiveBehind(QPainter &p, int)
 {
     ArtShapes::drawCloud(p, QPointF(-50, -110), 80, QColor(120, 120, 140));
@@ -99,8 +100,8 @@ void fiveBehind(QPainter &p, int)
         drawPerson(p, loser);
     }
     Person victor = standingIn({-14, 124}, 160, QColor(200, 90, 60));
-    reach(victor, 0, gripOf(fiveSwords[0]));
-    reach(victor, 1, gripOf(fiveSwords[2]));
+    reach(victor, 0, fiveShoulderHand);
+    reach(victor, 1, fiveSideHand);
     drawPerson(p, victor);
     // A sly smile over the shoulder.
     p.setPen(QPen(QColor(150, 60, 60), 2, Qt::SolidLine, Qt::RoundCap));
@@ -108,8 +109,8 @@ void fiveBehind(QPainter &p, int)
 }
 void fiveFront(QPainter &p, int)
 {
-    drawHand(p, gripOf(fiveSwords[0]), 1.33);
-    drawHand(p, gripOf(fiveSwords[2]), 1.33);
+    drawHand(p, fiveShoulderHand, 1.33);
+    drawHand(p, fiveSideHand, 1.33);
 }
 
 // 6: moving on: a ferry carries the travellers and six blades to calmer water.
