@@ -13,6 +13,7 @@
 #include "shell/ResultPanel.h"
 #include "shell/TestStart.h"
 #include "support/TestEnvironment.h"
+#include "testsetup/WizardDriver.h"
 #include "testsetup/TestOptionsPanel.h"
 
 #include <QCheckBox>
@@ -54,28 +55,21 @@ QList<QVariantList> recordRows(TestEnvironment &env, const QString &sql)
     return rows;
 }
 
-void click(QWidget *parent, const QString &name)
-{
-    auto *widget = parent->findChild<QWidget *>(name);
-    QVERIFY2(widget, qPrintable(name));
-    QTest::mouseClick(widget, Qt::LeftButton);
-}
-
 // Through the wizard over the Major Arcana at Beginner: a keyword test, or a description
 // test upright or over both meanings.
 void startFromTheWizard(MainWindow *main, const QString &type, const QString &meaning)
 {
     main->cmd_Click(2);
     TestOptionsPanel *wizard = main->picTestOptions;
-    click(wizard, type);
-    click(wizard, QStringLiteral("cmdTestNext1"));
+    WizardDriver::click(wizard, type);
+    WizardDriver::click(wizard, QStringLiteral("cmdTestNext1"));
     if (!meaning.isEmpty())
-        click(wizard, meaning);
+        WizardDriver::click(wizard, meaning);
     if (wizard->chkMinor1->isVisibleTo(wizard) && wizard->chkMinor1->isChecked())
-        click(wizard, QStringLiteral("chkMinor1"));
-    click(wizard, QStringLiteral("cmdTestNext2"));
-    click(wizard, QStringLiteral("optDifficulty1_0"));
-    click(wizard, QStringLiteral("cmdTestNext3"));
+        WizardDriver::click(wizard, QStringLiteral("chkMinor1"));
+    WizardDriver::click(wizard, QStringLiteral("cmdTestNext2"));
+    WizardDriver::click(wizard, QStringLiteral("optDifficulty1_0"));
+    WizardDriver::click(wizard, QStringLiteral("cmdTestNext3"));
     TestEnvironment::flushDeletes();
 }
 
@@ -223,13 +217,13 @@ private slots:
         emit flashCards->lblMsg->clicked();
         TestOptionsPanel *wizard = main->picTestOptions;
         QCOMPARE(main->frontPanel(), static_cast<Panel *>(wizard));
-        click(wizard, QStringLiteral("optTestType1_0"));
-        click(wizard, QStringLiteral("cmdTestNext1"));
+        WizardDriver::click(wizard, QStringLiteral("optTestType1_0"));
+        WizardDriver::click(wizard, QStringLiteral("cmdTestNext1"));
         QVERIFY(wizard->lblPracticeCards->isVisibleTo(wizard));
         QVERIFY(!wizard->chkMajor1->isVisibleTo(wizard));
         QVERIFY(wizard->lblPracticeCards->text().contains(QStringLiteral("Card 3")));
-        click(wizard, QStringLiteral("cmdTestNext2"));
-        click(wizard, QStringLiteral("cmdTestNext3"));
+        WizardDriver::click(wizard, QStringLiteral("cmdTestNext2"));
+        WizardDriver::click(wizard, QStringLiteral("cmdTestNext3"));
         TestEnvironment::flushDeletes();
         TestWindow *window = env.app().loadedTest();
         QVERIFY(window);
