@@ -89,7 +89,7 @@ void MainWindow::buildMenus()
     mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, [this] { mnuExit_Click(); });
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
-    QMenu *mnuProgress = menuBar()->addMenu(QStringLiteral("&Progress"));
+    QMenu *mnuProgress = menuBar()->addMenu(QStringLiteral("P&rogress"));
     mnuProgress->setObjectName(QStringLiteral("mnuProgress"));
     mnuShowProgress = mnuProgress->addAction(QStringLiteral("&Show Progress"), this, [this] { showPanel(picProgress); });
     mnuShowProgress->setObjectName(QStringLiteral("mnuShowProgress"));

@@ -128,6 +128,22 @@ private slots:
         QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picSettings));
     }
 
+    void flashCardAccessKeysStepTheRun()
+    {
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        QVERIFY(activate(main));
+        main->cmd_Click(1);
+        const auto place = [&env] { return env.app().cursor().MemorizePos * 3 + env.app().cursor().MemorizeStep; };
+        const int start = place();
+
+        // No menu of the window may take these letters from the buttons in front.
+        QVERIFY(pressAccessKey(Qt::Key_N));
+        QCOMPARE(place(), start + 1);
+        QVERIFY(pressAccessKey(Qt::Key_P));
+        QCOMPARE(place(), start);
+    }
+
     void hiddenButtonIgnoresSpaceOnceTheFocusLeaves()
     {
         TestEnvironment env;
