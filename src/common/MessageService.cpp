@@ -7,7 +7,9 @@
 
 MessageAnswer DialogMessages::show(const QString &text, MessageIcon icon, MessageButtons buttons)
 {
-    const QMessageBox::Icon qtIcon = icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Warning;
+    const QMessageBox::Icon qtIcon = icon == MessageIcon::Critical      ? QMessageBox::Critical
+                                     : icon == MessageIcon::Information ? QMessageBox::Information
+                                                                        : QMessageBox::Warning;
     const QMessageBox::StandardButtons qtButtons =
         buttons == MessageButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok;
     // The box takes the focus; when it closes, the control the user was on gets it back, also

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-enum class MessageIcon { Critical, Exclamation, Warning };
+enum class MessageIcon { Critical, Exclamation, Warning, Information };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 

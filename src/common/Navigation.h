@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
-// A test's report as the result panel shows it: the text, the score line above it and
-// where the caret stands (the end of the text unless given).
+// A test's report as the result panel shows it: which test wrote it, the text, the score
+// line above it and where the caret stands (the end of the text unless given).
 struct ReportView
 {
+    enum class Test { Keyword, Description, BothMeanings };
+    Test test = Test::Description;
     QString text;
     QString scoreLine;
     std::optional<int> caretPosition;
@@ -30,6 +33,8 @@ public:
     virtual void showReport(const ReportView &report) = 0;
     // Closes the test frame if it is open; its unload step resets the test state.
     virtual void endTest() = 0;
+    // A flash-card run begun at that time has shown its last screen.
+    virtual void flashCardRunEnded(const QDateTime &started) = 0;
 
 protected:
     Navigation() = default;

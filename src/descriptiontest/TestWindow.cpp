@@ -319,7 +319,7 @@ void TestWindow::WriteTestReport()
     const QString report = descriptionTestReport(programTitle, answers, test.CorrectCount, total);
 
     // Showing a report loads the main window again after a test; its load step runs first.
-    navigation_.showReport({report, descriptionScoreLine(test.CorrectCount, total), {}});
+    navigation_.showReport({ReportView::Test::Description, report, descriptionScoreLine(test.CorrectCount, total), {}});
 }
 
 void TestWindow::cmdNormalReverse_Click()
@@ -376,7 +376,8 @@ void TestWindow::writeBothMeaningsReport()
     test.BothCorrectCount = static_cast<qint16>(report.correctCount);
 
     // The question lines were put at the caret, which stays behind them.
-    navigation_.showReport({report.text(), report.scoreLine, caretPositionAfter(report.inserted)});
+    navigation_.showReport(
+        {ReportView::Test::BothMeanings, report.text(), report.scoreLine, caretPositionAfter(report.inserted)});
     closeTest();
 }
 

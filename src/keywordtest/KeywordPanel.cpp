@@ -333,5 +333,5 @@ void KeywordPanel::WriteKeywordReport()
     const KeywordReport report = keywordReport(answers, cardSetSize(), test.LastCorrectSlot + 1, test.CorrectCount);
     test.CorrectCount = report.correctCount;
 
-    navigation_.showReport({report.text, report.scoreLine, {}});
+    navigation_.showReport({ReportView::Test::Keyword, report.text, report.scoreLine, {}});
 }

@@ -102,7 +102,21 @@ void MemorizePanel::Memorize_Cards()
     cmdNext->setEnabled(true);
     if (!collectMemorizeDeck(settings_, cards_, cardList_))
         return;
+    showFirstScreen();
+}
 
+void MemorizePanel::startPracticeRun(const CardList &cards)
+{
+    picMsg->hide();
+    cmdNext->setEnabled(true);
+    cardList_ = cards;
+    showFirstScreen();
+}
+
+void MemorizePanel::showFirstScreen()
+{
+    runStarted_ = QDateTime::currentDateTime();
+    runEndTold_ = false;
     MemorizeCursor &cursor = cursor_;
     cursor = MemorizeCursor{};
     cards_.openConnection();
@@ -130,6 +144,11 @@ void MemorizePanel::cmdNext_Click()
         cmdNext->setEnabled(false);
         picMsg->show();
         lblMsg->setFocus(Qt::OtherFocusReason);
+        // Stepping back and on to the end again is the same run, told once.
+        if (!runEndTold_) {
+            runEndTold_ = true;
+            navigation_.flashCardRunEnded(runStarted_);
+        }
         return;
     }
     showScreenAt(sequence, *screen);

@@ -5,6 +5,8 @@
 #include "ScreenSequence.h"
 #include "common/Panel.h"
 
+#include <QDateTime>
+
 class CardPictureBox;
 class ClickableLabel;
 class EndMessageBox;
@@ -26,6 +28,8 @@ public:
 
     // Builds the card list from the stored run choices and shows the first screen.
     void Memorize_Cards();
+    // A flash-card run over exactly these cards, with the stored choice of screens.
+    void startPracticeRun(const CardList &cards);
 
     void cmdNext_Click();
     void cmdBack_Click();
@@ -49,10 +53,14 @@ private:
     void showScreen(ScreenKind kind, qint16 cardId);
     // Shows the screen at that place of the run.
     void showScreenAt(const ScreenSequence &sequence, ScreenPlace place);
+    // Starts the run over the card list from its first screen.
+    void showFirstScreen();
 
     const SettingsStore &settings_;
     CardData &cards_;
     CardList &cardList_;
     MemorizeCursor &cursor_;
     Navigation &navigation_;
+    QDateTime runStarted_;
+    bool runEndTold_ = false;
 };

@@ -3,7 +3,6 @@
 
 #include "carddata/CardDatabase.h"
 
-#include <QStringList>
 #include <algorithm>
 
 CardList practiceCardList(const std::vector<int> &cardIds)
@@ -15,15 +14,4 @@ CardList practiceCardList(const std::vector<int> &cardIds)
     list.CardTotal = static_cast<qint16>(cardIds.size());
     list.CardCount = list.CardTotal;
     return list;
-}
-
-QString practiceTestQuery(const std::vector<int> &cardIds)
-{
-    std::vector<int> sorted = cardIds;
-    std::sort(sorted.begin(), sorted.end());
-    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    QStringList numbers;
-    for (const int id : sorted)
-        numbers << QString::number(id);
-    return CardQueries::TestSetStart + QStringLiteral("ID IN (%1) ORDER BY ID").arg(numbers.join(QLatin1Char(',')));
 }

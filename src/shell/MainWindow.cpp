@@ -14,11 +14,16 @@
 #include "goals/GoalPanel.h"
 #include "keywordtest/KeywordPanel.h"
 #include "memorize/MemorizePanel.h"
+#include "progress/CardCatalogue.h"
+#include "progress/ProgressPanel.h"
 #include "settings/SettingsPanel.h"
 #include "settings/StoredSections.h"
 #include "testsetup/TestOptionsPanel.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -83,6 +88,12 @@ void MainWindow::reservePanels(QWidget *client)
         connect(about, &AboutPanel::okClicked, this, [this, about] { panels_->sendToBack(about); });
         return about;
     });
+    picProgress.reserve(*panels_, client, place, [this](QWidget *parent) {
+        auto *progress =
+            new ProgressPanel(app_.studyRecord(), CardCatalogue::fromDatabase(app_.paths().cardDatabase), parent);
+        connect(progress, &ProgressPanel::practiseDueCardsRequested, this, [this] { app_.practiseDueCards(); });
+        return progress;
+    });
 }
 
 void MainWindow::buildMenus()
@@ -91,6 +102,19 @@ void MainWindow::buildMenus()
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, [this] { mnuExit_Click(); });
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
+
+    QMenu *mnuProgress = menuBar()->addMenu(QStringLiteral("P&rogress"));
+    mnuProgress->setObjectName(QStringLiteral("mnuProgress"));
+    mnuShowProgress = mnuProgress->addAction(QStringLiteral("&Show Progress"), this, [this] { showPanel(picProgress); });
+    mnuShowProgress->setObjectName(QStringLiteral("mnuShowProgress"));
+    mnuPractise = mnuProgress->addAction(QStringLiteral("&Practise Due Cards"), this, [this] { app_.practiseDueCards(); });
+    mnuPractise->setObjectName(QStringLiteral("mnuPractise"));
+    mnuProgress->addSeparator();
+    mnuExportProgress = mnuProgress->addAction(QStringLiteral("&Export Progress\u2026"), this,
+                                               [this] { mnuExportProgress_Click(); });
+    mnuExportProgress->setObjectName(QStringLiteral("mnuExportProgress"));
+    mnuResetProgress = mnuProgress->addAction(QStringLiteral("&Reset Progress\u2026"), this, [this] { app_.resetProgress(); });
+    mnuResetProgress->setObjectName(QStringLiteral("mnuResetProgress"));
 
     QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -141,9 +165,8 @@ void MainWindow::cmd_Click(int index)
         cmdMemorize_Click();
         break;
     case 2:
-        showPanel(picTestOptions);
-        picTestOptions->showPage(1);
-        picTestOptions->Test_Options();
+        app_.endPractice();
+        app_.showTestOptions();
         break;
     case 3:
         showPanel(picGoal);
@@ -155,9 +178,20 @@ void MainWindow::cmd_Click(int index)
 
 void MainWindow::cmdMemorize_Click()
 {
+    app_.endPractice();
     picSettings->storePanelState(Sections::Memorize);
     showPanel(picMemorize);
     picMemorize->Memorize_Cards();
+}
+
+void MainWindow::mnuExportProgress_Click()
+{
+    const QString suggested =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("vestral-progress.csv"));
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Progress"), suggested,
+                                                      QStringLiteral("CSV files (*.csv)"));
+    if (!path.isEmpty())
+        app_.exportProgress(path);
 }
 
 void MainWindow::mnuOnline_Click()

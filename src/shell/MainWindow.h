@@ -18,6 +18,7 @@ class KeywordPanel;
 class ResultPanel;
 class GoalPanel;
 class AboutPanel;
+class ProgressPanel;
 
 // The main window: the toolbar on the left, the menus and the stack of panels.
 class MainWindow : public QMainWindow
@@ -35,6 +36,7 @@ public:
     void mnuOnline_Click();
     void mnuVisit_Click();
     void mnuAbout_Click();
+    void mnuExportProgress_Click();
 
     // Brings the panel to the front of the stack.
     void showPanel(Panel *panel);
@@ -46,6 +48,10 @@ public:
     QAction *mnuOnline = nullptr;
     QAction *mnuVisit = nullptr;
     QAction *mnuAbout = nullptr;
+    QAction *mnuShowProgress = nullptr;
+    QAction *mnuPractise = nullptr;
+    QAction *mnuExportProgress = nullptr;
+    QAction *mnuResetProgress = nullptr;
 
     // Each panel is made the first time it is used (see LazyPanel).
     LazyPanel<SettingsPanel> picSettings;
@@ -55,6 +61,7 @@ public:
     LazyPanel<ResultPanel> picResult;
     LazyPanel<GoalPanel> picGoal;
     LazyPanel<AboutPanel> picAbout;
+    LazyPanel<ProgressPanel> picProgress;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -5,13 +5,22 @@
 #include "MainWindow.h"
 #include "ResultPanel.h"
 #include "TestStart.h"
+#include "common/MessageService.h"
 #include "descriptiontest/TestWindow.h"
+#include "memorize/MemorizePanel.h"
+#include "progress/CardCatalogue.h"
+#include "progress/PracticeRun.h"
+#include "progress/ProgressTexts.h"
 #include "testsetup/TestOptionsPanel.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 Vestral::Vestral(const Paths &paths, MessageService &messages)
-    : paths_(paths), messages_(messages), settings_(paths.settingsFile)
+    : paths_(paths),
+      messages_(messages),
+      settings_(paths.settingsFile),
+      recording_(QDir(paths.goalFolder).filePath(QStringLiteral("progress.sqlite")), messages)
 {
     cards_.databasePath = paths.cardDatabase;
 }
@@ -100,6 +109,7 @@ void Vestral::showTestOptions()
 {
     MainWindow *main = frmNextToMain();
     main->showPanel(main->picTestOptions);
+    main->picTestOptions->setPracticeCards(practiceCards_, practiceCardNames(practiceCards_));
     main->picTestOptions->showPage(1);
     main->picTestOptions->Test_Options();
 }
@@ -111,11 +121,15 @@ void Vestral::startMemorizeRun()
 
 void Vestral::startTest(const QString &testQuery, bool keywordTypeSelected)
 {
+    recording_.testStarted();
     ::startTest(*this, testQuery, keywordTypeSelected);
 }
 
 void Vestral::showReport(const ReportView &report)
 {
+    // Recorded first: the frame's unload step clears what the run over both meanings holds.
+    recording_.reportShown(report, test_, cardList_);
+    practiceCards_.clear();
     MainWindow *main = frmNextToMain();
     main->picResult->showReport(report);
     main->showPanel(main->picResult);
@@ -125,4 +139,57 @@ void Vestral::endTest()
 {
     if (frame_)
         frame_->close();
+}
+
+void Vestral::flashCardRunEnded(const QDateTime &started)
+{
+    recording_.flashCardRunEnded(started, cardList_, settings_);
+}
+
+void Vestral::practiseDueCards()
+{
+    const QDate today = QDate::currentDate();
+    const PracticeSelection due = studyRecord().practice(today);
+    if (due.isEmpty()) {
+        messages_.show(nothingDueText(due, today), MessageIcon::Information, MessageButtons::Ok);
+        return;
+    }
+    practiceCards_ = due.cardIds;
+    MainWindow *main = frmNextToMain();
+    main->showPanel(main->picMemorize);
+    main->picMemorize->startPracticeRun(practiceCardList(practiceCards_));
+}
+
+void Vestral::resetProgress()
+{
+    const MessageAnswer answer = messages_.show(
+        QStringLiteral("Start your progress afresh? Your record so far is kept as a copy beside it."),
+        MessageIcon::Warning, MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes)
+        return;
+    const RecordOutcome outcome = studyRecord().reset();
+    messages_.show(outcome.ok() ? QStringLiteral("Your progress starts afresh. The earlier record is kept as %1.")
+                                      .arg(QDir::toNativeSeparators(outcome.keptAside))
+                                : outcome.message,
+                   outcome.ok() ? MessageIcon::Information : MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
+void Vestral::exportProgress(const QString &path)
+{
+    const CardCatalogue catalogue = CardCatalogue::fromDatabase(paths_.cardDatabase);
+    const RecordOutcome outcome =
+        studyRecord().exportCsv(path, [&catalogue](int cardId) { return catalogue.name(cardId); });
+    if (!outcome.ok())
+        messages_.show(outcome.message, MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
+QString Vestral::practiceCardNames(const std::vector<int> &cardIds) const
+{
+    if (cardIds.empty())
+        return QString();
+    const CardCatalogue catalogue = CardCatalogue::fromDatabase(paths_.cardDatabase);
+    QStringList names;
+    for (const int id : cardIds)
+        names << catalogue.name(id);
+    return names.join(QStringLiteral(", "));
 }

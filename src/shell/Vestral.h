@@ -4,6 +4,7 @@
 #include "carddata/CardDatabase.h"
 #include "common/CardList.h"
 #include "common/Navigation.h"
+#include "StudyRecording.h"
 #include "common/RandomSource.h"
 #include "memorize/MemorizeCursor.h"
 #include "settings/SettingsStore.h"
@@ -70,8 +71,22 @@ public:
     void startTest(const QString &testQuery, bool keywordTypeSelected) override;
     void showReport(const ReportView &report) override;
     void endTest() override;
+    void flashCardRunEnded(const QDateTime &started) override;
+
+    StudyRecord &studyRecord() { return recording_.record(); }
+    // A flash-card run over the cards due today, weakest first, which leads on to a test
+    // over exactly those cards; with nothing due, the learner is told when the next one is.
+    void practiseDueCards();
+    // Leaves a practice: the wizard offers the groups again.
+    void endPractice() { practiceCards_.clear(); }
+    // Asks first, then puts the study record aside and starts an empty one.
+    void resetProgress();
+    // Writes the study record as CSV to the path; says so when it cannot.
+    void exportProgress(const QString &path);
 
 private:
+    QString practiceCardNames(const std::vector<int> &cardIds) const;
+
     Paths paths_;
     MessageService &messages_;
     SettingsStore settings_;
@@ -80,6 +95,9 @@ private:
     MemorizeCursor cursor_;
     TestState test_;
     RandomSource random_;
+    StudyRecording recording_;
+    // The cards of the practice under way; the wizard offers them in place of the groups.
+    std::vector<int> practiceCards_;
 
     QPointer<MainWindow> main_;
     QPointer<FrameWindow> frame_;

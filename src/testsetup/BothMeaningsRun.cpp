@@ -8,6 +8,7 @@
 #include "testsetup/TestState.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -46,13 +47,10 @@ void storeChosenCard(Recordset &table, const CardRow &row, CardList &cardList, T
 // The wrong answers of the whole run: eight cards outside the chosen groups, and where
 // there are fewer of those, chosen cards after them. A question about one of those
 // chosen cards leaves its own row out and still has seven.
-void fillWrongAnswerPool(Recordset &table, const std::vector<CardRow> &rows, const std::vector<int> &groups,
-                         TestState &test)
+void fillWrongAnswerPool(Recordset &table, const std::vector<CardRow> &rows,
+                         const std::function<bool(const CardRow &)> &chosen, TestState &test)
 {
     std::vector<CardRow> pool;
-    const auto chosen = [&groups](const CardRow &row) {
-        return std::find(groups.begin(), groups.end(), row.group) != groups.end();
-    };
     std::copy_if(rows.begin(), rows.end(), std::back_inserter(pool), [&](const CardRow &row) { return !chosen(row); });
     std::copy_if(rows.begin(), rows.end(), std::back_inserter(pool), chosen);
     pool.resize(std::min(pool.size(), test.OtherCardIDs.size()));
@@ -64,6 +62,29 @@ void fillWrongAnswerPool(Recordset &table, const std::vector<CardRow> &rows, con
         test.OtherNormalMeanings[slot] = textAtRow(table, row, meaningField(false));
         test.OtherReversedMeanings[slot] = textAtRow(table, row, meaningField(true));
     }
+}
+
+// Whether a card belongs to the run: one of a practice's own cards, or else one of the chosen groups.
+std::function<bool(const CardRow &)> chosenCards(const SettingsStore &store, const TestState &test)
+{
+    if (!test.FixedCardIds.empty())
+        return [ids = test.FixedCardIds](const CardRow &row) {
+            return std::find(ids.begin(), ids.end(), row.id) != ids.end();
+        };
+    return [groups = chosenTestGroups(store)](const CardRow &row) {
+        return std::find(groups.begin(), groups.end(), row.group) != groups.end();
+    };
+}
+
+// The chosen cards in run order: the groups in the order the run takes them, each in table
+// order; a practice's cards in table order.
+std::vector<CardRow> rowsOfRun(const std::vector<CardRow> &rows, const SettingsStore &store, const TestState &test)
+{
+    if (test.FixedCardIds.empty())
+        return rowsOfGroups(rows, chosenTestGroups(store));
+    std::vector<CardRow> chosen;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(chosen), chosenCards(store, test));
+    return chosen;
 }
 
 } // namespace
@@ -79,12 +100,11 @@ void eraseBothMeaningsArrays(CardList &cardList, TestState &test)
 
 void prepareBothMeaningsRun(const SettingsStore &store, CardData &cards, CardList &cardList, TestState &test)
 {
-    const std::vector<int> groups = chosenTestGroups(store);
     OpenConnection(cards.cnCards, cards.databasePath);
     OpenRecordset(cards.rsCards, cards.cnCards, CardQueries::AllCards);
     Recordset &table = *cards.rsCards;
     const std::vector<CardRow> rows = readableCardRows(table);
-    std::vector<CardRow> chosen = rowsOfGroups(rows, groups);
+    std::vector<CardRow> chosen = rowsOfRun(rows, store, test);
     chosen.resize(std::min(chosen.size(), maxCardsInRun));
 
     eraseBothMeaningsArrays(cardList, test);
@@ -93,6 +113,6 @@ void prepareBothMeaningsRun(const SettingsStore &store, CardData &cards, CardLis
     sizeCardArrays(cardList, test);
     for (const CardRow &row : chosen)
         storeChosenCard(table, row, cardList, test);
-    fillWrongAnswerPool(table, rows, groups, test);
+    fillWrongAnswerPool(table, rows, chosenCards(store, test), test);
     cards.releaseCards();
 }

@@ -3,6 +3,9 @@
 
 #include "carddata/CardDatabase.h"
 
+#include <QStringList>
+#include <algorithm>
+
 QString BuildTestQuery(bool majorArcana, const std::array<bool, 4> &suits)
 {
     std::array<QString, 5> conditions;
@@ -22,4 +25,15 @@ QString BuildTestQuery(bool majorArcana, const std::array<bool, 4> &suits)
     query.chop(4);
     query += QStringLiteral(" ORDER BY ID");
     return query.replace(QStringLiteral("  "), QStringLiteral(" "));
+}
+
+QString BuildCardSetQuery(const std::vector<int> &cardIds)
+{
+    std::vector<int> sorted = cardIds;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    QStringList numbers;
+    for (const int id : sorted)
+        numbers << QString::number(id);
+    return CardQueries::TestSetStart + QStringLiteral("ID IN (%1) ORDER BY ID").arg(numbers.join(QLatin1Char(',')));
 }

@@ -14,6 +14,7 @@
 #include "shell/MainWindow.h"
 #include "shell/ResultPanel.h"
 #include "support/TestEnvironment.h"
+#include "testsetup/WizardDriver.h"
 #include "testsetup/TestOptionsPanel.h"
 #include "shell/TestStart.h"
 
@@ -217,12 +218,10 @@ private slots:
         TestEnvironment env;
         env.app().random().reseed(7);
         MainWindow *main = env.app().frmNextToMain();
-        main->cmd_Click(2);
-        TestOptionsPanel *wizard = main->picTestOptions;
-        for (const QString &name : {QStringLiteral("optTestType1_1"), QStringLiteral("cmdTestNext1"),
-                                    QStringLiteral("cmdTestNext2"), QStringLiteral("optDifficulty1_%1").arg(level),
-                                    QStringLiteral("cmdTestNext3")})
-            QTest::mouseClick(wizard->findChild<QWidget *>(name), Qt::LeftButton);
+        TestOptionsPanel *wizard = WizardDriver::open(env);
+        WizardDriver::clickAll(wizard, {QStringLiteral("optTestType1_1"), QStringLiteral("cmdTestNext1"),
+                                        QStringLiteral("cmdTestNext2"), QStringLiteral("optDifficulty1_%1").arg(level),
+                                        QStringLiteral("cmdTestNext3")});
 
         KeywordPanel *panel = main->picKeywords;
         const TestState &state = env.app().test();

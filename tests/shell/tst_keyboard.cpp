@@ -6,6 +6,7 @@
 #include "keywordtest/KeywordPanel.h"
 #include "memorize/EndMessageBox.h"
 #include "memorize/MemorizePanel.h"
+#include "progress/ProgressPanel.h"
 #include "settings/SettingsPanel.h"
 #include "shell/MainWindow.h"
 #include "shell/ResultPanel.h"
@@ -27,14 +28,17 @@ namespace {
 // The panel of the main window, or the wizard page, that the row names.
 QWidget *bringForward(MainWindow *main, const QString &name)
 {
+    // Every panel is made, so that the test sees each one behind the front.
+    const std::pair<const char *, Panel *> panels[]{
+        {"picSettings", main->picSettings}, {"picMemorize", main->picMemorize},
+        {"picTestOptions", main->picTestOptions}, {"picKeywords", main->picKeywords},
+        {"picResult", main->picResult}, {"picGoal", main->picGoal},
+        {"picAbout", main->picAbout}, {"picProgress", main->picProgress}};
     if (name.startsWith(QLatin1String("picTestOptions")) && name != QLatin1String("picTestOptions")) {
         main->showPanel(main->picTestOptions);
         main->picTestOptions->showPage(name.right(1).toInt());
         return main->picTestOptions->findChild<QWidget *>(name);
     }
-    const std::pair<const char *, Panel *> panels[]{
-        {"picSettings", main->picSettings}, {"picMemorize", main->picMemorize}, {"picKeywords", main->picKeywords},
-        {"picResult", main->picResult},     {"picGoal", main->picGoal},         {"picAbout", main->picAbout}};
     for (const auto &[panelName, panel] : panels)
         if (name == QLatin1String(panelName)) {
             main->showPanel(panel);
@@ -134,6 +138,22 @@ private slots:
         QCOMPARE(env.app().cursor().MemorizePos, cursor.MemorizePos);
         QCOMPARE(env.app().cursor().MemorizeStep, cursor.MemorizeStep);
         QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picSettings));
+    }
+
+    void flashCardAccessKeysStepTheRun()
+    {
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        QVERIFY(activate(main));
+        main->cmd_Click(1);
+        const auto place = [&env] { return env.app().cursor().MemorizePos * 3 + env.app().cursor().MemorizeStep; };
+        const int start = place();
+
+        // No menu of the window may take these letters from the buttons in front.
+        QVERIFY(pressAccessKey(Qt::Key_N));
+        QCOMPARE(place(), start + 1);
+        QVERIFY(pressAccessKey(Qt::Key_P));
+        QCOMPARE(place(), start);
     }
 
     void hiddenButtonIgnoresSpaceOnceTheFocusLeaves()

@@ -3,6 +3,7 @@
 #include "goals/GoalPanel.h"
 #include "keywordtest/KeywordPanel.h"
 #include "memorize/MemorizePanel.h"
+#include "progress/ProgressPanel.h"
 #include "settings/SettingsPanel.h"
 #include "settings/StoredSections.h"
 #include "common/AboutPanel.h"
@@ -73,7 +74,8 @@ private slots:
         const std::pair<const char *, Panel *> panels[]{
             {"picSettings", main->picSettings}, {"picMemorize", main->picMemorize},
             {"picTestOptions", main->picTestOptions}, {"picKeywords", main->picKeywords},
-            {"picResult", main->picResult}, {"picGoal", main->picGoal}, {"picAbout", main->picAbout}};
+            {"picResult", main->picResult}, {"picGoal", main->picGoal}, {"picAbout", main->picAbout},
+            {"picProgress", main->picProgress}};
         for (const auto &[name, panel] : panels) {
             QVERIFY2(panel, name);
             QCOMPARE(panel->objectName(), QString::fromLatin1(name));

@@ -103,7 +103,7 @@ private slots:
         for (std::size_t i = 0; i < courts.size(); ++i)
             for (std::size_t j = i + 1; j < courts.size(); ++j) {
                 const double difference = meanDifference(courts[i], courts[j]);
-                QVERIFY2(difference > 14, qPrintable(QStringLiteral("%1 and %2 differ by only %3")
+                QVERIFY2(difference > 20, qPrintable(QStringLiteral("%1 and %2 differ by only %3")
                                                          .arg(names[int(i)], names[int(j)])
                                                          .arg(difference)));
             }

@@ -37,9 +37,9 @@ struct GroupColours
 inline GroupColours groupColours(int group)
 {
     switch (group) {
-    case 1: return {QColor(40, 92, 170), QColor(8, 14, 38), water, QColor(34, 70, 176)};
-    case 2: return {QColor(170, 64, 24), QColor(32, 8, 6), flame, QColor(200, 52, 30)};
-    case 3: return {QColor(46, 120, 58), QColor(8, 24, 12), QColor(110, 190, 90), QColor(78, 156, 64)};
+    case 1: return {QColor(40, 92, 170), QColor(8, 14, 38), water, QColor(26, 54, 150)};
+    case 2: return {QColor(170, 64, 24), QColor(32, 8, 6), flame, QColor(196, 48, 28)};
+    case 3: return {QColor(46, 120, 58), QColor(8, 24, 12), QColor(110, 190, 90), QColor(104, 190, 84)};
     case 4: return {QColor(150, 146, 120), QColor(24, 22, 18), silver, QColor(240, 216, 120)};
     default: return {violet, deepViolet, gold, violet};
     }

@@ -126,6 +126,13 @@ Person standing(QPointF feet, double height)
     return person;
 }
 
+Person standingIn(QPointF feet, double height, const QColor &clothes)
+{
+    Person person = standing(feet, height);
+    person.clothes = clothes;
+    return person;
+}
+
 Person kneeling(QPointF ground, double height)
 {
     Person person = standing(ground, height);
@@ -374,8 +381,7 @@ void drawHound(QPainter &p, QPointF ground, double scale, const QColor &coat, bo
 
 void drawSmallPerson(QPainter &p, QPointF feet, double height, const QColor &clothes, bool armsUp)
 {
-    Person person = standing(feet, height);
-    person.clothes = clothes;
+    Person person = standingIn(feet, height, clothes);
     if (armsUp) {
         const double s = person.scale;
         person.elbows = {person.neck + QPointF(-20 * s, -10 * s), person.neck + QPointF(20 * s, -10 * s)};

@@ -32,6 +32,8 @@ struct Person
 
 // Upright on the ground at feet, arms hanging.
 Person standing(QPointF feet, double height);
+// The same in the given clothes.
+Person standingIn(QPointF feet, double height, const QColor &clothes);
 // On one knee, the other foot forward, body upright above the kneeling point on the ground.
 Person kneeling(QPointF ground, double height);
 // Sitting face on, hip at seat, knees apart and feet on the ground below.

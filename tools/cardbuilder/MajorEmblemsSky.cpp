@@ -227,19 +227,38 @@ void judgement(QPainter &p)
     p.setPen(QPen(rose, 3));
     p.drawLine(QPointF(35, -68), QPointF(35, -40));
     p.drawLine(QPointF(26, -56), QPointF(44, -50));
-    // Figures rising from their coffins with open arms.
-    p.setBrush(QColor(40, 70, 140));
-    p.setPen(Qt::NoPen);
-    p.drawRect(QRectF(-100, 104, 200, 26));
-    for (int i = 0; i < 3; ++i) {
-        const QPointF base(-60 + i * 60, 104 - (i == 1 ? 8 : 0));
-        p.setPen(outline(stone, 1));
-        p.setBrush(QColor(90, 80, 100));
-        p.drawRect(QRectF(base.x() - 22, base.y(), 44, 18));
-        drawSmallPerson(p, base + QPointF(0, 30), 80, QColor(200, 200, 210), true);
-        p.setPen(outline(stone, 1));
-        p.setBrush(QColor(90, 80, 100));
-        p.drawRect(QRectF(base.x() - 24, base.y() + 4, 48, 14));
+    // A woman, a child and a man rise from open coffins on the sea, arms wide to the call.
+    SceneParts::drawWaves(p, QRectF(-100, 92, 200, 38), QColor(60, 100, 170));
+    struct Risen { double x, height; QColor clothes, hair; bool gown; };
+    const Risen risen[] = {{-62, 92, QColor(226, 150, 170), QColor(200, 150, 60), true},
+                           {0, 66, QColor(240, 210, 90), QColor(120, 70, 40), false},
+                           {62, 96, QColor(120, 170, 130), QColor(60, 40, 30), false}};
+    for (const Risen &one : risen) {
+        const double lid = 104;
+        Person person = standingIn(QPointF(one.x, lid + 30), one.height, one.clothes);
+        person.hair = one.hair;
+        person.gown = one.gown;
+        const double s = person.scale;
+        person.elbows = {person.neck + QPointF(-22 * s, -6 * s), person.neck + QPointF(22 * s, -6 * s)};
+        person.hands = {person.neck + QPointF(-30 * s, -28 * s), person.neck + QPointF(30 * s, -28 * s)};
+        drawPerson(p, person);
+        if (one.gown) {
+            // Long hair falling to the shoulders.
+            p.setPen(Qt::NoPen);
+            p.setBrush(one.hair);
+            p.drawRoundedRect(QRectF(person.head.x() - 12 * s, person.head.y() - 6 * s, 24 * s, 20 * s), 6 * s, 6 * s);
+            p.setBrush(skin);
+            p.drawEllipse(person.head + QPointF(0, 2 * s), 8 * s, 9 * s);
+        }
+        // The open coffin: the dark inside, then its near side hiding the legs.
+        QPolygonF box;
+        box << QPointF(one.x - 26, lid) << QPointF(one.x + 26, lid) << QPointF(one.x + 22, lid + 18)
+            << QPointF(one.x - 22, lid + 18);
+        p.setPen(outline(wood, 1.2));
+        p.setBrush(wood);
+        p.drawPolygon(box);
+        p.setPen(QPen(wood.darker(150), 1.4));
+        p.drawLine(QPointF(one.x - 24, lid + 6), QPointF(one.x + 24, lid + 6));
     }
 }
 

@@ -15,13 +15,6 @@ using namespace Figures;
 
 namespace {
 
-Person dressedPerson(QPointF feet, double height, const QColor &clothes)
-{
-    Person person = standing(feet, height);
-    person.clothes = clothes;
-    return person;
-}
-
 // Water running out of a tipped cup's mouth into a pool on the ground.
 void spill(QPainter &p, QPointF mouth, QPointF pool)
 {
@@ -47,10 +40,10 @@ void twoBehind(QPainter &p, int)
     for (int side : {-1, 1})
         p.drawPath(ArtShapes::leaf(QPointF(side * 14, -92), 32, 8, side * 70));
     SceneParts::drawHeart(p, QPointF(0, -86), 22, rose);
-    Person left = dressedPerson({-52, 122}, 150, QColor(200, 70, 90));
+    Person left = standingIn({-52, 122}, 150, QColor(200, 70, 90));
     left.gown = true;
     reach(left, 1, {-22, 16});
-    Person right = dressedPerson({52, 122}, 156, QColor(60, 110, 200));
+    Person right = standingIn({52, 122}, 156, QColor(60, 110, 200));
     reach(right, 0, {22, 16});
     drawPerson(p, left);
     drawPerson(p, right);
@@ -64,7 +57,7 @@ void threeBehind(QPainter &p, int)
     const QColor dresses[] = {QColor(210, 80, 80), ivory.darker(110), QColor(230, 170, 50)};
     const double xs[] = {-56, 0, 56};
     for (int i = 0; i < 3; ++i) {
-        Person dancer = dressedPerson({xs[i], i == 1 ? 116.0 : 124.0}, 140, dresses[i]);
+        Person dancer = standingIn({xs[i], i == 1 ? 116.0 : 124.0}, 140, dresses[i]);
         dancer.gown = true;
         reach(dancer, i == 0 ? 1 : 0, threeCups[i].centre + QPointF(0, 20));
         reach(dancer, i == 0 ? 0 : 1, dancer.neck + QPointF(i == 0 ? -30 : 30, 24));
@@ -106,7 +99,7 @@ void fiveFront(QPainter &p, int)
     spill(p, QPointF(-76, 42), QPointF(-80, 62));
     spill(p, QPointF(74, 46), QPointF(84, 64));
     spill(p, QPointF(56, 76), QPointF(64, 92));
-    Person mourner = dressedPerson({0, 118}, 164, QColor(24, 22, 30));
+    Person mourner = standingIn({0, 118}, 164, QColor(24, 22, 30));
     mourner.facingAway = true;
     mourner.hooded = true;
     mourner.gown = true;
@@ -122,9 +115,9 @@ void sixBehind(QPainter &p, int)
     p.setPen(Qt::NoPen);
     p.setBrush(stone);
     p.drawRect(QRectF(-84, 36, 28, 48));
-    Person older = dressedPerson({-26, 96}, 120, QColor(200, 80, 60));
+    Person older = standingIn({-26, 96}, 120, QColor(200, 80, 60));
     reach(older, 1, {4, 26});
-    Person younger = dressedPerson({42, 96}, 84, ivory.darker(115));
+    Person younger = standingIn({42, 96}, 84, ivory.darker(115));
     younger.gown = true;
     reach(younger, 0, {14, 24});
     drawPerson(p, older);
@@ -169,7 +162,7 @@ void sevenFront(QPainter &p, int)
     p.setPen(Qt::NoPen);
     p.setBrush(gold);
     p.drawPolygon(ArtShapes::star(tops[6], 9, 4, 5));
-    Person dreamer = dressedPerson({0, 160}, 130, QColor(20, 18, 26));
+    Person dreamer = standingIn({0, 160}, 130, QColor(20, 18, 26));
     dreamer.facingAway = true;
     reach(dreamer, 1, dreamer.neck + QPointF(30, -24));
     drawPerson(p, dreamer);
@@ -183,7 +176,7 @@ void eightBehind(QPainter &p, int)
     SceneParts::drawNightMoon(p, QPointF(-30, -84), 22);
     SceneParts::drawMountains(p, -24, QColor(50, 46, 70));
     SceneParts::drawGround(p, 70, QColor(30, 40, 60));
-    Person wanderer = dressedPerson({50, 58}, 96, QColor(170, 40, 40));
+    Person wanderer = standingIn({50, 58}, 96, QColor(170, 40, 40));
     wanderer.facingAway = true;
     wanderer.hooded = true;
     wanderer.feet = {wanderer.feet[0] + QPointF(-5, 0), wanderer.feet[1] + QPointF(6, -4)};
@@ -243,8 +236,8 @@ void tenBehind(QPainter &p, int)
 }
 void tenFront(QPainter &p, int)
 {
-    Person one = dressedPerson({-46, 124}, 110, QColor(200, 70, 60));
-    Person two = dressedPerson({-18, 124}, 104, QColor(70, 110, 200));
+    Person one = standingIn({-46, 124}, 110, QColor(200, 70, 60));
+    Person two = standingIn({-18, 124}, 104, QColor(70, 110, 200));
     two.gown = true;
     reach(one, 0, one.neck + QPointF(-24, -30));
     reach(one, 1, two.neck + QPointF(2, 10));

@@ -15,20 +15,13 @@ using namespace Figures;
 
 namespace {
 
-Person dressedPerson(QPointF feet, double height, const QColor &clothes)
-{
-    Person person = standing(feet, height);
-    person.clothes = clothes;
-    return person;
-}
-
 // 2: juggling two coins in an endless loop while the ships ride the waves.
 const SymbolPlace twoPentacles[] = {{{-34, -44}, 44}, {{34, -44}, 44}};
 void twoBehind(QPainter &p, int)
 {
     SceneParts::drawWaves(p, QRectF(-100, 20, 200, 50), water);
     SceneParts::drawGround(p, 96, QColor(60, 80, 40));
-    Person juggler = dressedPerson({0, 126}, 150, QColor(200, 90, 50));
+    Person juggler = standingIn({0, 126}, 150, QColor(200, 90, 50));
     reach(juggler, 0, {-34, -20});
     reach(juggler, 1, {34, -20});
     drawPerson(p, juggler);
@@ -70,15 +63,15 @@ void threeBehind(QPainter &p, int)
 }
 void threeFront(QPainter &p, int)
 {
-    Person mason = dressedPerson({-38, 82}, 100, QColor(90, 130, 60));
+    Person mason = standingIn({-38, 82}, 100, QColor(90, 130, 60));
     reach(mason, 1, {-20, -14});
     drawPerson(p, mason);
     p.setPen(QPen(wood, 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(-20, -14), QPointF(-10, -30));
-    Person monk = dressedPerson({26, 124}, 110, QColor(90, 70, 60));
+    Person monk = standingIn({26, 124}, 110, QColor(90, 70, 60));
     monk.hooded = true;
     monk.gown = true;
-    Person patron = dressedPerson({62, 124}, 104, QColor(150, 70, 150));
+    Person patron = standingIn({62, 124}, 104, QColor(150, 70, 150));
     reach(monk, 1, {44, 60});
     reach(patron, 0, {50, 62});
     drawPerson(p, monk);
@@ -131,12 +124,12 @@ void fiveBehind(QPainter &p, int)
 }
 void fiveFront(QPainter &p, int)
 {
-    Person lame = dressedPerson({-30, 124}, 110, QColor(110, 100, 90));
+    Person lame = standingIn({-30, 124}, 110, QColor(110, 100, 90));
     lame.head += QPointF(6, 8);
     lame.neck += QPointF(4, 6);
     reach(lame, 0, {-46, 48});
     reach(lame, 1, {-12, 48});
-    Person shawled = dressedPerson({36, 122}, 120, QColor(80, 90, 110));
+    Person shawled = standingIn({36, 122}, 120, QColor(80, 90, 110));
     shawled.hooded = true;
     shawled.gown = true;
     crossArms(shawled);
@@ -157,7 +150,7 @@ const SymbolPlace sixPentacles[] = {{{-70, -92}, 28}, {{-42, -102}, 28}, {{-14, 
 void sixBehind(QPainter &p, int)
 {
     SceneParts::drawGround(p, 100, QColor(60, 70, 40));
-    Person giver = dressedPerson({0, 124}, 150, QColor(170, 60, 60));
+    Person giver = standingIn({0, 124}, 150, QColor(170, 60, 60));
     giver.gown = true;
     reach(giver, 0, {-34, -30});
     reach(giver, 1, {34, 20});
@@ -193,7 +186,7 @@ void sevenBehind(QPainter &p, int)
     p.setBrush(leafGreen.darker(120));
     for (int i = 0; i < 12; ++i)
         p.drawPath(ArtShapes::leaf(QPointF(52, 40), 60, 8, -80 + i * 14));
-    Person farmer = dressedPerson({-52, 124}, 150, QColor(170, 120, 60));
+    Person farmer = standingIn({-52, 124}, 150, QColor(170, 120, 60));
     farmer.head += QPointF(6, 4);
     reach(farmer, 0, {-32, 10});
     reach(farmer, 1, {-28, 0});
@@ -250,7 +243,7 @@ void nineBehind(QPainter &p, int)
             p.drawEllipse(QPointF(x + (x < 0 ? 14 : -14), -88 + i * 34), 4, 5);
         }
     }
-    Person lady = dressedPerson({6, 124}, 170, QColor(236, 190, 60));
+    Person lady = standingIn({6, 124}, 170, QColor(236, 190, 60));
     lady.gown = true;
     reach(lady, 0, {-30, -38});
     reach(lady, 1, lady.hip + QPointF(10, -8));
@@ -291,8 +284,8 @@ void tenFront(QPainter &p, int)
     elder.hair = ivory;
     drawPerson(p, elder);
     drawHound(p, {-24, 126}, 1.0, ivory.darker(120), false, false);
-    Person one = dressedPerson({20, 126}, 100, QColor(200, 80, 50));
-    Person two = dressedPerson({44, 126}, 96, QColor(70, 120, 200));
+    Person one = standingIn({20, 126}, 100, QColor(200, 80, 50));
+    Person two = standingIn({44, 126}, 96, QColor(70, 120, 200));
     two.gown = true;
     reach(one, 1, two.neck + QPointF(0, 10));
     drawPerson(p, one);

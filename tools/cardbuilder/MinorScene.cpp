@@ -77,14 +77,33 @@ void aceFront(QPainter &p, int group)
 
 } // namespace
 
+namespace {
+
+// Where a point a share of the height below the centre of an upright symbol lies once the
+// symbol is turned (negative shares are above the centre).
+QPointF offsetAlong(double share, double height, double degrees)
+{
+    return QTransform().rotate(degrees).map(QPointF(0, height * share));
+}
+
+// The sword's point, as a share of its height above the centre.
+constexpr double swordPointShare = -0.5;
+
+} // namespace
+
 QPointF gripOf(const SymbolPlace &place)
 {
-    return place.centre + QTransform().rotate(place.degrees).map(QPointF(0, place.height * gripShare));
+    return place.centre + offsetAlong(gripShare, place.height, place.degrees);
 }
 
 SymbolPlace grippedAt(QPointF grip, double height, double degrees)
 {
-    return {grip - QTransform().rotate(degrees).map(QPointF(0, height * gripShare)), height, degrees};
+    return {grip - offsetAlong(gripShare, height, degrees), height, degrees};
+}
+
+SymbolPlace pointedAt(QPointF point, double height, double degrees)
+{
+    return {point - offsetAlong(swordPointShare, height, degrees), height, degrees};
 }
 
 std::vector<SymbolPlace> symbolsAlong(int count, QPointF first, QPointF last, double height, double degrees)

@@ -44,6 +44,8 @@ MinorScene swordsScene(int number);
 // hilt, turned with it; and the place of one whose grip is at the given point.
 QPointF gripOf(const SymbolPlace &place);
 SymbolPlace grippedAt(QPointF grip, double height, double degrees);
+// The place of a sword whose point is at the given point.
+SymbolPlace pointedAt(QPointF point, double height, double degrees);
 
 // Symbols spaced evenly on the line from first to last centre.
 std::vector<SymbolPlace> symbolsAlong(int count, QPointF first, QPointF last, double height, double degrees = 0);

@@ -17,13 +17,6 @@ namespace {
 
 const QColor grey(120, 124, 140);
 
-Person dressedPerson(QPointF feet, double height, const QColor &clothes)
-{
-    Person person = standing(feet, height);
-    person.clothes = clothes;
-    return person;
-}
-
 // 2: a stalemate: blindfolded, arms crossed over two blades, refusing to choose.
 Person twoSwordsSitter()
 {
@@ -91,8 +84,9 @@ void fourBehind(QPainter &p, int)
 }
 
 // 5: a hollow win: the victor gathers the blades while the beaten walk away.
-const SymbolPlace fiveSwords[] = {{{-20, -44}, 120, -24}, {{-4, -48}, 120, -10}, {{40, 30}, 110, 160},
-                                  {{-60, 116}, 100, 80},  {{60, 120}, 100, -96}};
+const QPointF fiveShoulderHand(-46, 14), fiveSideHand(22, 52);
+const SymbolPlace fiveSwords[] = {grippedAt(fiveShoulderHand, 120, -32), grippedAt(fiveShoulderHand, 120, -16),
+                                  grippedAt(fiveSideHand, 110, 168), {{-60, 116}, 100, 80}, {{60, 120}, 100, -96}};
 void fiveBehind(QPainter &p, int)
 {
     ArtShapes::drawCloud(p, QPointF(-50, -110), 80, QColor(120, 120, 140));
@@ -100,14 +94,14 @@ void fiveBehind(QPainter &p, int)
     SceneParts::drawWaves(p, QRectF(-100, 0, 200, 24), grey);
     SceneParts::drawGround(p, 30, QColor(80, 80, 90));
     for (const double x : {56.0, 80.0}) {
-        Person loser = dressedPerson({x, 44}, 56, QColor(70, 80, 110));
+        Person loser = standingIn({x, 44}, 56, QColor(70, 80, 110));
         loser.facingAway = true;
         loser.head += QPointF(0, 4);
         drawPerson(p, loser);
     }
-    Person victor = dressedPerson({-14, 124}, 160, QColor(200, 90, 60));
-    reach(victor, 0, gripOf(fiveSwords[0]));
-    reach(victor, 1, gripOf(fiveSwords[2]));
+    Person victor = standingIn({-14, 124}, 160, QColor(200, 90, 60));
+    reach(victor, 0, fiveShoulderHand);
+    reach(victor, 1, fiveSideHand);
     drawPerson(p, victor);
     // A sly smile over the shoulder.
     p.setPen(QPen(QColor(150, 60, 60), 2, Qt::SolidLine, Qt::RoundCap));
@@ -115,8 +109,8 @@ void fiveBehind(QPainter &p, int)
 }
 void fiveFront(QPainter &p, int)
 {
-    drawHand(p, gripOf(fiveSwords[0]), 1.33);
-    drawHand(p, gripOf(fiveSwords[2]), 1.33);
+    drawHand(p, fiveShoulderHand, 1.33);
+    drawHand(p, fiveSideHand, 1.33);
 }
 
 // 6: moving on: a ferry carries the travellers and six blades to calmer water.
@@ -142,7 +136,7 @@ void sixFront(QPainter &p, int)
     p.setPen(ArtShapes::outline(wood, 1.4));
     p.setBrush(wood);
     p.drawPath(hull);
-    Person ferryman = dressedPerson({56, 40}, 110, QColor(60, 90, 70));
+    Person ferryman = standingIn({56, 40}, 110, QColor(60, 90, 70));
     reach(ferryman, 0, {38, -24});
     reach(ferryman, 1, {50, -6});
     drawPerson(p, ferryman);
@@ -150,27 +144,52 @@ void sixFront(QPainter &p, int)
     p.drawLine(QPointF(30, -50), QPointF(84, 110));
 }
 
-// 7: stealth: sneaking off with five blades, two left standing behind.
-const SymbolPlace sevenSwords[] = {{{-4, -14}, 110, -64}, {{0, -6}, 110, -56}, {{4, 2}, 110, -48}, {{8, 10}, 110, -40},
-                                   {{12, 18}, 110, -32},   {{-80, 60}, 90, 180}, {{-56, 70}, 90, 176}};
+// 7: stealth: tiptoeing away from the camp with an armful of five blades, two left standing.
+const QPointF sevenGrip(50, 36);
+std::vector<SymbolPlace> sevenSwords()
+{
+    // The stolen blades gathered by their hilts, fanning back over the thief's shoulder.
+    std::vector<SymbolPlace> swords;
+    for (int i = 0; i < 5; ++i)
+        swords.push_back(grippedAt(sevenGrip, 104, -84 + i * 11));
+    swords.push_back({{-84, 72}, 80, 180});
+    swords.push_back({{-62, 78}, 80, 176});
+    return swords;
+}
+Person sevenThief()
+{
+    Person thief = standingIn({58, 124}, 150, QColor(200, 120, 50));
+    thief.feet = {QPointF(30, 124), QPointF(84, 110)};
+    thief.knees = {QPointF(38, 96), QPointF(72, 92)};
+    reach(thief, 0, sevenGrip + QPointF(-4, 2));
+    reach(thief, 1, sevenGrip + QPointF(6, -2));
+    return thief;
+}
 void sevenBehind(QPainter &p, int)
 {
-    SceneParts::drawGround(p, 70, QColor(90, 90, 80));
-    for (const double x : {-60.0, 30.0, 76.0}) {
-        QPolygonF tent;
-        tent << QPointF(x - 24, 0) << QPointF(x, -40) << QPointF(x + 24, 0);
-        p.setPen(ArtShapes::outline(QColor(200, 170, 90), 1));
-        p.setBrush(QColor(200, 170, 90));
-        p.drawPolygon(tent);
+    SceneParts::drawGround(p, 40, QColor(96, 96, 84));
+    // The sleeping camp: striped tents behind the two blades left behind.
+    const struct { double x, base, size; } tents[] = {{-64, 40, 40}, {-20, 50, 34}, {-80, 62, 30}};
+    for (const auto &tent : tents) {
+        QPolygonF canvas;
+        canvas << QPointF(tent.x - tent.size * 0.7, tent.base) << QPointF(tent.x, tent.base - tent.size)
+               << QPointF(tent.x + tent.size * 0.7, tent.base);
+        p.setPen(ArtShapes::outline(QColor(210, 180, 100), 1));
+        p.setBrush(QColor(210, 180, 100));
+        p.drawPolygon(canvas);
+        p.setPen(QPen(rose.darker(120), 3));
+        p.drawLine(QPointF(tent.x, tent.base - tent.size), QPointF(tent.x, tent.base));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 30, 30));
+        p.drawPolygon(QPolygonF() << QPointF(tent.x - 6, tent.base) << QPointF(tent.x, tent.base - tent.size * 0.45)
+                                  << QPointF(tent.x + 6, tent.base));
     }
-    SceneParts::drawGround(p, 80, QColor(100, 100, 90));
-    Person thief = dressedPerson({36, 126}, 150, QColor(200, 120, 50));
-    thief.feet = {QPointF(12, 126), QPointF(60, 116)};
-    thief.knees = {QPointF(22, 96), QPointF(50, 92)};
-    thief.head += QPointF(-4, 0);
-    reach(thief, 0, gripOf(sevenSwords[2]));
-    reach(thief, 1, gripOf(sevenSwords[4]));
-    drawPerson(p, thief);
+    drawPerson(p, sevenThief());
+}
+void sevenFront(QPainter &p, int)
+{
+    for (const QPointF &hand : sevenThief().hands)
+        drawHand(p, hand, 1.25);
 }
 
 // 8: trapped by fear: bound and blindfolded among blades that do not quite close the way.
@@ -181,7 +200,7 @@ void eightBehind(QPainter &p, int)
     SceneParts::drawTower(p, QRectF(-20, -96, 40, 60), stone);
     SceneParts::drawGround(p, -36, QColor(80, 80, 90));
     SceneParts::drawWaves(p, QRectF(-100, 104, 200, 26), grey);
-    Person captive = dressedPerson({0, 124}, 170, QColor(190, 60, 70));
+    Person captive = standingIn({0, 124}, 170, QColor(190, 60, 70));
     captive.gown = true;
     captive.blindfold = true;
     const double s = captive.scale;
@@ -225,34 +244,52 @@ void nineFront(QPainter &p, int)
     p.drawRect(QRectF(-90, 104, 180, 16));
 }
 
-// 10: rock bottom: the fallen figure, ten blades in the back, and dawn beyond.
+// 10: rock bottom: the fallen figure face down, ten blades driven into the back, and the
+// first light of dawn beyond: it cannot get worse, so it can only get better.
 std::vector<SymbolPlace> tenSwords()
 {
+    // The points run along the back from the shoulders to the thighs and the hilts fan out
+    // above, alternately long and short, so every blade stands apart.
     std::vector<SymbolPlace> swords;
-    for (int i = 0; i < 10; ++i)
-        swords.push_back({QPointF(-56 + i * 11, 66 - (i % 2) * 6), 80, 180 + (i - 4.5) * 3});
+    for (int i = 0; i < 10; ++i) {
+        const QPointF point(-62 + i * 12.4, 78 + i * 0.6);
+        swords.push_back(pointedAt(point, i % 2 ? 64 : 84, 180 - 18 + i * 4));
+    }
     return swords;
 }
 void tenBehind(QPainter &p, int)
 {
-    p.fillRect(QRectF(-100, -130, 200, 150), QColor(6, 6, 10, 210));
-    QLinearGradient dawn(0, 20, 0, 70);
-    dawn.setColorAt(0, QColor(255, 200, 80));
-    dawn.setColorAt(1, QColor(200, 90, 40));
-    p.fillRect(QRectF(-100, 20, 200, 50), dawn);
-    SceneParts::drawGround(p, 70, QColor(40, 40, 50));
+    QLinearGradient sky(0, -130, 0, 40);
+    sky.setColorAt(0, QColor(22, 24, 44));
+    sky.setColorAt(0.55, QColor(70, 60, 96));
+    sky.setColorAt(0.8, QColor(220, 120, 70));
+    sky.setColorAt(1, QColor(255, 214, 110));
+    p.fillRect(QRectF(-100, -130, 200, 170), sky);
+    SceneParts::drawMountains(p, 22, QColor(54, 50, 70));
+    SceneParts::drawWaves(p, QRectF(-100, 36, 200, 34), QColor(90, 90, 130));
+    SceneParts::drawGround(p, 70, QColor(86, 78, 80));
     Person fallen;
-    fallen.clothes = QColor(170, 40, 40);
-    fallen.scale = 1.2;
-    fallen.head = {-82, 98};
-    fallen.neck = {-66, 100};
-    fallen.hip = {-6, 102};
-    fallen.knees = {QPointF(30, 104), QPointF(30, 106)};
-    fallen.feet = {QPointF(66, 106), QPointF(68, 110)};
-    fallen.elbows = {QPointF(-76, 116), QPointF(-58, 118)};
-    fallen.hands = {QPointF(-92, 118), QPointF(-44, 122)};
+    fallen.clothes = ivory.darker(115);
+    fallen.legs = QColor(130, 96, 70);
+    fallen.scale = 1.4;
+    fallen.head = {-80, 90};
+    fallen.neck = {-62, 93};
+    fallen.hip = {10, 94};
+    fallen.knees = {QPointF(48, 96), QPointF(48, 100)};
+    fallen.feet = {QPointF(86, 98), QPointF(88, 106)};
+    fallen.elbows = {QPointF(-74, 110), QPointF(-48, 112)};
+    fallen.hands = {QPointF(-92, 112), QPointF(-30, 116)};
     fallen.facingAway = true;
     drawPerson(p, fallen);
+    // A red cloak thrown over the back.
+    QPainterPath cloak(QPointF(-56, 76));
+    cloak.cubicTo(QPointF(-30, 72), QPointF(0, 74), QPointF(20, 80));
+    cloak.lineTo(QPointF(16, 108));
+    cloak.cubicTo(QPointF(-10, 112), QPointF(-36, 112), QPointF(-52, 106));
+    cloak.closeSubpath();
+    p.setPen(ArtShapes::outline(QColor(180, 36, 40), 1.2));
+    p.setBrush(QColor(180, 36, 40));
+    p.drawPath(cloak);
 }
 
 } // namespace
@@ -268,7 +305,7 @@ MinorScene swordsScene(int number)
     case 4: return scene(fourSwords, fourBehind);
     case 5: return scene(fiveSwords, fiveBehind, fiveFront);
     case 6: return scene(sixSwords, sixBehind, sixFront);
-    case 7: return scene(sevenSwords, sevenBehind);
+    case 7: return scene(sevenSwords(), sevenBehind, sevenFront);
     case 8: return scene(eightSwords, eightBehind);
     case 9: return scene(nineSwords, nineBehind, nineFront);
     case 10: return scene(tenSwords(), tenBehind);

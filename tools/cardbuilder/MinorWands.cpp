@@ -17,13 +17,6 @@ namespace {
 
 const QColor tunic(220, 150, 50);
 
-Person dressedPerson(QPointF feet, double height, const QColor &clothes)
-{
-    Person person = standing(feet, height);
-    person.clothes = clothes;
-    return person;
-}
-
 void drawShip(QPainter &p, QPointF at, double size)
 {
     p.save();
@@ -53,7 +46,7 @@ void twoBehind(QPainter &p, int)
 }
 void twoFront(QPainter &p, int)
 {
-    Person planner = dressedPerson({-8, 96}, 150, QColor(170, 60, 40));
+    Person planner = standingIn({-8, 96}, 150, QColor(170, 60, 40));
     reach(planner, 1, gripOf(twoWands[1]));
     reach(planner, 0, {-30, 20});
     drawPerson(p, planner);
@@ -80,7 +73,7 @@ void threeBehind(QPainter &p, int)
 }
 void threeFront(QPainter &p, int)
 {
-    Person watcher = dressedPerson({4, 126}, 150, QColor(170, 40, 40));
+    Person watcher = standingIn({4, 126}, 150, QColor(170, 40, 40));
     watcher.facingAway = true;
     watcher.legs = QColor(60, 40, 60);
     reach(watcher, 1, gripOf(threeWands[2]));
@@ -168,7 +161,7 @@ void sevenBehind(QPainter &p, int)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(110, 70, 40));
     p.drawPath(hill);
-    Person defender = dressedPerson({-46, 26}, 130, leafGreen.darker(110));
+    Person defender = standingIn({-46, 26}, 130, leafGreen.darker(110));
     const QPointF grip = gripOf(sevenWands[0]);
     reach(defender, 0, grip);
     reach(defender, 1, sevenWands[0].centre + QPointF(16, -14));
@@ -209,7 +202,7 @@ void nineBehind(QPainter &p, int)
 }
 void nineFront(QPainter &p, int)
 {
-    Person guard = dressedPerson({0, 126}, 170, QColor(150, 90, 40));
+    Person guard = standingIn({0, 126}, 170, QColor(150, 90, 40));
     const QPointF grip = gripOf(nineWands().back());
     reach(guard, 1, grip);
     reach(guard, 0, grip + QPointF(-4, -18));
@@ -236,7 +229,7 @@ void tenBehind(QPainter &p, int)
 }
 void tenFront(QPainter &p, int)
 {
-    Person bearer = dressedPerson({0, 126}, 150, QColor(200, 120, 40));
+    Person bearer = standingIn({0, 126}, 150, QColor(200, 120, 40));
     const double s = bearer.scale;
     // Stooped: the head and shoulders pushed forward under the load.
     bearer.head += QPointF(12 * s, 10 * s);

@@ -11,6 +11,9 @@
 #include "goals/GoalPanel.h"
 #include "keywordtest/KeywordPanel.h"
 #include "memorize/MemorizePanel.h"
+#include "progress/DeckModel.h"
+#include "progress/ProgressPanel.h"
+#include "progress/StudyRecord.h"
 #include "shell/FrameWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/Vestral.h"
@@ -19,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -97,6 +101,24 @@ void answerDescriptionTest(Vestral &app)
     }
 }
 
+// A description test of yesterday over the Major Arcana, some missed, so the progress panel
+// shows two days of study.
+void recordYesterday(StudyRecord &record)
+{
+    FinishedTest test;
+    test.ended = QDateTime::currentDateTime().addDays(-1);
+    test.started = test.ended.addSecs(-600);
+    test.kind = StudyKind::DescriptionTest;
+    test.meaning = MeaningsAsked::Upright;
+    for (int id = 1; id <= 22; ++id)
+        test.cards.push_back({id, CardSide::Upright, id % 3 != 0, 0, 0});
+    test.questionCount = test.askedCount = static_cast<int>(test.cards.size());
+    test.rightCount = static_cast<int>(std::count_if(test.cards.begin(), test.cards.end(),
+                                                     [](const StudiedCard &card) { return *card.right; }));
+    test.score = QStringLiteral("%1 out of %2 questions correct").arg(test.rightCount).arg(test.askedCount);
+    record.record(test);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -115,6 +137,7 @@ int main(int argc, char *argv[])
                 messages);
     Camera camera(QString::fromLocal8Bit(argv[1]));
 
+    recordYesterday(app.studyRecord());
     MainWindow *main = app.frmNextToMain();
     main->show();
     camera.shoot(main, QStringLiteral("settings"));
@@ -165,5 +188,12 @@ int main(int argc, char *argv[])
 
     main->mnuAbout_Click();
     camera.shoot(main, QStringLiteral("about"));
+    main->mnuShowProgress->trigger();
+    const auto *deck = qobject_cast<const DeckModel *>(main->picProgress->lstDeck->model());
+    for (int wait = 0; deck && !deck->picturesReady() && wait < 500; ++wait) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    camera.shoot(main, QStringLiteral("progress"));
     return 0;
 }

@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/ClickableLabel.h"
+#include "descriptiontest/AnswerOption.h"
+#include "descriptiontest/TestWindow.h"
+#include "keywordtest/KeywordPanel.h"
+#include "memorize/MemorizePanel.h"
+#include "progress/ProgressPanel.h"
+#include "progress/StudyRecord.h"
+#include "settings/SettingsPanel.h"
+#include "settings/StoredSections.h"
+#include "shell/FrameWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/ResultPanel.h"
+#include "shell/TestStart.h"
+#include "support/TestEnvironment.h"
+#include "testsetup/WizardDriver.h"
+#include "testsetup/TestOptionsPanel.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSqlRecord>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+QString recordPath(TestEnvironment &env)
+{
+    return QDir(env.app().paths().goalFolder).filePath(QStringLiteral("progress.sqlite"));
+}
+
+// Rows of a query on the study record, read through a connection of the test's own.
+QList<QVariantList> recordRows(TestEnvironment &env, const QString &sql)
+{
+    QList<QVariantList> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
+        db.setDatabaseName(recordPath(env));
+        if (db.open()) {
+            QSqlQuery query(sql, db);
+            while (query.next()) {
+                QVariantList row;
+                for (int i = 0; i < query.record().count(); ++i)
+                    row << query.value(i);
+                rows << row;
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+    return rows;
+}
+
+// Through the wizard over the Major Arcana at Beginner: a keyword test, or a description
+// test upright or over both meanings.
+void startFromTheWizard(MainWindow *main, const QString &type, const QString &meaning)
+{
+    main->cmd_Click(2);
+    TestOptionsPanel *wizard = main->picTestOptions;
+    WizardDriver::click(wizard, type);
+    WizardDriver::click(wizard, QStringLiteral("cmdTestNext1"));
+    if (!meaning.isEmpty())
+        WizardDriver::click(wizard, meaning);
+    if (wizard->chkMinor1->isVisibleTo(wizard) && wizard->chkMinor1->isChecked())
+        WizardDriver::click(wizard, QStringLiteral("chkMinor1"));
+    WizardDriver::click(wizard, QStringLiteral("cmdTestNext2"));
+    WizardDriver::click(wizard, QStringLiteral("optDifficulty1_0"));
+    WizardDriver::click(wizard, QStringLiteral("cmdTestNext3"));
+    TestEnvironment::flushDeletes();
+}
+
+// Answers every question: the first boxes of a keyword question, the first option of a
+// description question; the answers are partly right by chance.
+void answerEveryQuestion(TestEnvironment &env)
+{
+    for (int guard = 0; guard < 200; ++guard) {
+        if (TestWindow *window = env.app().loadedTest(); window && !window->isHidden()) {
+            QPushButton *next = !window->cmdNextQuestion->isHidden() ? window->cmdNextQuestion : window->cmdNormalReverse;
+            window->optAnswer[0]->setChecked(true);
+            QTest::mouseClick(next, Qt::LeftButton);
+            TestEnvironment::flushDeletes();
+            continue;
+        }
+        MainWindow *main = env.app().loadedMain();
+        if (!main || main->frontPanel() != main->picKeywords)
+            return;
+        KeywordPanel *panel = main->picKeywords;
+        for (int box = 0; !panel->Command1->isEnabled() && box < KeywordBoxCount; ++box)
+            panel->chkKeywords[box]->setChecked(true);
+        QTest::mouseClick(panel->Command1, Qt::LeftButton);
+    }
+}
+
+int firstNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    return number.match(text).captured().toInt();
+}
+
+} // namespace
+
+class ProgressWiringTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void finishedTestIsRecordedAsItsReportSays_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("meaning");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("keyword") << "optTestType1_1" << "" << 0 << 22;
+        QTest::newRow("description") << "optTestType1_0" << "opt11" << 1 << 22;
+        QTest::newRow("both meanings") << "optTestType1_0" << "opt33" << 2 << 44;
+    }
+
+    void finishedTestIsRecordedAsItsReportSays()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, meaning);
+        QFETCH(int, kind);
+        QFETCH(int, questions);
+        TestEnvironment env;
+        env.app().random().reseed(5);
+        startFromTheWizard(env.app().frmNextToMain(), type, meaning);
+        answerEveryQuestion(env);
+
+        MainWindow *main = env.app().loadedMain();
+        QVERIFY(main);
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picResult));
+        const QString scoreLine = main->picResult->lblResultInfo->text();
+        QVERIFY(!scoreLine.isEmpty());
+
+        const auto tests = recordRows(env, QStringLiteral("SELECT id, kind, score, questions FROM tests"));
+        QCOMPARE(tests.size(), 1);
+        QCOMPARE(tests[0][1].toInt(), kind);
+        QCOMPARE(tests[0][2].toString(), scoreLine);
+        QCOMPARE(tests[0][3].toInt(), questions);
+        const auto answers = recordRows(
+            env, QStringLiteral("SELECT count(*), sum(result), sum(ticks) FROM answers WHERE test_id=%1").arg(tests[0][0].toInt()));
+        QCOMPARE(answers[0][0].toInt(), questions);
+        // The report's first number: the ticks found (keyword) or the questions right.
+        QCOMPARE(kind == 0 ? answers[0][2].toInt() : answers[0][1].toInt(), firstNumber(scoreLine));
+        QVERIFY(env.messages.shown.isEmpty());
+    }
+
+    void testLeftThroughTheQuitQuestionRecordsNothing()
+    {
+        TestEnvironment env;
+        startFromTheWizard(env.app().frmNextToMain(), QStringLiteral("optTestType1_0"), QStringLiteral("opt11"));
+        TestWindow *window = env.app().loadedTest();
+        QVERIFY(window);
+        window->optAnswer[0]->setChecked(true);
+        QTest::mouseClick(window->cmdNextQuestion, Qt::LeftButton);
+        env.messages.answerYes = true;
+        QTest::mouseClick(env.app().MDI()->cmd[0], Qt::LeftButton);
+        TestEnvironment::flushDeletes();
+
+        QVERIFY(!env.app().loadedFrame());
+        QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Do you want to Quit Test?")});
+        QVERIFY(recordRows(env, QStringLiteral("SELECT id FROM tests")).isEmpty());
+    }
+
+    void flashCardRunIsRecordedOnceAtItsEnd()
+    {
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        main->cmd_Click(1);
+        MemorizePanel *panel = main->picMemorize;
+        while (panel->cmdNext->isEnabled())
+            QTest::mouseClick(panel->cmdNext, Qt::LeftButton);
+        // Back a screen and on to the end again: the same run.
+        QTest::mouseClick(panel->cmdBack, Qt::LeftButton);
+        QVERIFY(panel->cmdNext->isEnabled());
+        while (panel->cmdNext->isEnabled())
+            QTest::mouseClick(panel->cmdNext, Qt::LeftButton);
+
+        const auto runs = recordRows(env, QStringLiteral("SELECT id, questions FROM tests WHERE kind=3"));
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0][1].toInt(), int(env.app().cardList().CardTotal));
+    }
+
+    void practiceRunsOverExactlyTheMissedCards()
+    {
+        TestEnvironment env;
+        // Answered earlier today: the missed cards are due at once, the known one tomorrow.
+        FinishedTest earlier;
+        earlier.started = earlier.ended = QDateTime::currentDateTime();
+        earlier.kind = StudyKind::DescriptionTest;
+        earlier.questionCount = earlier.askedCount = 3;
+        earlier.rightCount = 1;
+        earlier.score = QStringLiteral("1 questions correct out of 3");
+        earlier.cards = {{5, CardSide::Upright, false, 0, 0}, {2, CardSide::Upright, true, 0, 0},
+                         {3, CardSide::Upright, false, 0, 0}};
+        QVERIFY(env.app().studyRecord().record(earlier).ok());
+
+        env.app().frmNextToMain();
+        env.app().practiseDueCards();
+        MainWindow *main = env.app().loadedMain();
+        MemorizePanel *flashCards = main->picMemorize;
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(flashCards));
+        QCOMPARE(int(env.app().cardList().CardTotal), 2);
+        QList<int> shown;
+        shown << firstNumber(flashCards->lblCardName->text());
+        while (flashCards->cmdNext->isEnabled()) {
+            QTest::mouseClick(flashCards->cmdNext, Qt::LeftButton);
+            shown << firstNumber(flashCards->lblCardName->text());
+        }
+        QVERIFY(shown.contains(3) && shown.contains(5) && !shown.contains(2));
+
+        // The closing message leads to the wizard, which offers the practice in place of the groups.
+        emit flashCards->lblMsg->clicked();
+        TestOptionsPanel *wizard = main->picTestOptions;
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(wizard));
+        WizardDriver::click(wizard, QStringLiteral("optTestType1_0"));
+        WizardDriver::click(wizard, QStringLiteral("cmdTestNext1"));
+        QVERIFY(wizard->lblPracticeCards->isVisibleTo(wizard));
+        QVERIFY(!wizard->chkMajor1->isVisibleTo(wizard));
+        QVERIFY(wizard->lblPracticeCards->text().contains(QStringLiteral("Card 3")));
+        WizardDriver::click(wizard, QStringLiteral("cmdTestNext2"));
+        WizardDriver::click(wizard, QStringLiteral("cmdTestNext3"));
+        TestEnvironment::flushDeletes();
+        TestWindow *window = env.app().loadedTest();
+        QVERIFY(window);
+        QCOMPARE(window->lblQCount->text(), QStringLiteral("1 of 2"));
+        answerEveryQuestion(env);
+
+        const auto asked = recordRows(env, QStringLiteral("SELECT card_id FROM answers WHERE test_id="
+                                                          "(SELECT max(id) FROM tests) ORDER BY card_id"));
+        QCOMPARE(asked, (QList<QVariantList>{{3}, {5}}));
+
+        // The next wizard from the toolbar offers the groups again.
+        env.app().loadedMain()->cmd_Click(2);
+        QVERIFY(!env.app().loadedMain()->picTestOptions->lblPracticeCards->isVisibleTo(
+            env.app().loadedMain()->picTestOptions));
+    }
+
+    void nothingDueSaysSoAndStartsNothing()
+    {
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        env.app().practiseDueCards();
+        QCOMPARE(env.messages.shown.size(), 1);
+        QCOMPARE(env.messages.shown[0].icon, MessageIcon::Information);
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picSettings));
+    }
+
+    void unwritableRecordNeverStopsATestAndIsToldOnce()
+    {
+        TestEnvironment env;
+        QVERIFY(QDir().mkpath(recordPath(env) + QStringLiteral("/in-the-way")));
+        for (int test = 0; test < 2; ++test) {
+            startFromTheWizard(env.app().frmNextToMain(), QStringLiteral("optTestType1_0"), QStringLiteral("opt11"));
+            answerEveryQuestion(env);
+            MainWindow *main = env.app().loadedMain();
+            QVERIFY(main);
+            QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picResult));
+            QVERIFY(main->picResult->lblResultInfo->text().contains(QStringLiteral("out of 22 questions correct")));
+        }
+        QCOMPARE(env.messages.shown.size(), 1);
+    }
+
+    void progressMenuShowsThePanel()
+    {
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        // Between File and Help; its access key leaves Alt+P to the flash cards' Previous.
+        QCOMPARE(main->menuBar()->actions().at(1)->text(), QStringLiteral("P&rogress"));
+        main->mnuShowProgress->trigger();
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picProgress));
+        QVERIFY(!main->picProgress->isHidden());
+        QVERIFY(main->picSettings->isHidden());
+    }
+};
+
+QTEST_MAIN(ProgressWiringTest)
+#include "tst_progresswiring.moc"
