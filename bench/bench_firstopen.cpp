@@ -14,6 +14,7 @@
 #include "shell/ResultPanel.h"
 #include "shell/Vestral.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -46,6 +47,7 @@ const std::map<std::string, Opening> &openings()
         {"testoptions", {"Take a Test (toolbar)", [](MainWindow &m) { m.cmd_Click(2); }}},
         {"goals", {"Goals (toolbar)", [](MainWindow &m) { m.cmd_Click(3); }}},
         {"about", {"Help > About Software", [](MainWindow &m) { m.mnuAbout_Click(); }}},
+        {"progress", {"Progress > Show Progress, an empty record", [](MainWindow &m) { m.mnuShowProgress->trigger(); }}},
         // These two come forward inside longer flows (a test starting, a report written); here
         // only their own share is timed.
         {"keywords", {"keyword test panel brought forward", [](MainWindow &m) { m.showPanel(m.picKeywords); }}},

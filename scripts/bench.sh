@@ -35,7 +35,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/starts.sh" > "$work/starts.t
 QT_QPA_PLATFORM=offscreen "$bench/bench_actions" "$database" 2>/dev/null > "$work/actions.txt"
 # The first opening of each panel, each in a program that has just started; the first start
 # writes the settings, so the timed ones are later starts.
-panels="memorize testoptions goals about keywords result"
+panels="memorize testoptions goals about progress keywords result"
 mkdir -p "$work/firstopen"
 QT_QPA_PLATFORM=offscreen "$bench/bench_firstopen" "$database" "$work/firstopen" about >/dev/null 2>&1
 for i in $(seq "$runs"); do
@@ -79,10 +79,10 @@ db_kb=$(( $(stat -c %s "$database") / 1024 ))
   echo "that its settings file, the check of its card database, the program's look, its toolbar picture"
   echo "and the panel in front. Only that panel is built at start-up: every other panel is built the"
   echo "first time it is brought forward or used, and takes the place in the stack it would have had"
-  echo "from the start. Building all seven panels up front cost about 13 ms of a 56 ms start beside a"
-  echo "36 ms floor (1.55 times the floor, median of 25 alternating starts on a quiet machine); built"
-  echo "when first used, the same runs gave 43 ms (1.19 times). The cost moves to the first opening"
-  echo "of each panel, timed below."
+  echo "from the start. Building all eight panels up front (the progress panel reads the card names"
+  echo "from the database) cost about 23 ms of a 64 ms start beside a 36 ms floor: 1.79 times the"
+  echo "floor, median of 25 alternating starts on a quiet machine. Built when first used, the same runs"
+  echo "gave 41 ms, 1.15 times the floor. The cost moves to the first opening of each panel, timed below."
   echo
   echo "## First opening of each panel"
   echo
