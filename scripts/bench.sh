@@ -88,10 +88,12 @@ db_kb=$(( $(stat -c %s "$database") / 1024 ))
   echo
   echo "From the handler of the click to the panel built and painted, each in a program that has just"
   echo "started (offscreen, one process per figure, median of $runs). Target: within 16 ms (one frame)."
-  echo "Building a panel is 1 to 3 ms of each figure. The flash cards' first opening also starts a run:"
+  echo "Building a panel is 1 to 4 ms of each figure. The flash cards' first opening also starts a run:"
   echo "it reads the whole card table, pictures included, decodes the first picture and lays out the"
-  echo "first card's texts, each for the first time in the program; that run, not the panel, is most of"
-  echo "its figure, and it cost as much when every panel was built at start-up."
+  echo "first card's texts, each for the first time in the program. The progress panel's first opening"
+  echo "reads the record, fills its lists and draws its chart for the first time. That work, not the"
+  echo "building, is most of those two figures, and it cost as much when every panel was built at"
+  echo "start-up: there, building took about 1 ms (flash cards) and 4 ms (progress) of each."
   echo
   echo "| First opening | Median | Within 16 ms |"
   echo "|---|---|---|"
