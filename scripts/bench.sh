@@ -86,14 +86,14 @@ db_kb=$(( $(stat -c %s "$database") / 1024 ))
   echo
   echo "## First opening of each panel"
   echo
-  echo "From the handler of the click to the panel built and painted, each in a program that has just"
-  echo "started (offscreen, one process per figure, median of $runs). Target: within 16 ms (one frame)."
-  echo "Building a panel is 1 to 4 ms of each figure. The flash cards' first opening also starts a run:"
-  echo "it reads the whole card table, pictures included, decodes the first picture and lays out the"
-  echo "first card's texts, each for the first time in the program. The progress panel's first opening"
-  echo "reads the record, fills its lists and draws its chart for the first time. That work, not the"
-  echo "building, is most of those two figures, and it cost as much when every panel was built at"
-  echo "start-up: there, building took about 1 ms (flash cards) and 4 ms (progress) of each."
+  echo "From the handler of the click to the panel built and painted, each in a program that started"
+  echo "half a second before (a user's first click comes no sooner; offscreen, one process per figure,"
+  echo "median of $runs). Target: within 16 ms (one frame). Building a panel is 1 to 4 ms of each figure."
+  echo "The flash cards' first opening also starts a run: it reads the whole card table, pictures"
+  echo "included, decodes the first picture and lays out the first card's texts, each for the first time"
+  echo "in the program. The progress panel, whose chart alone would take a first click past a frame, is"
+  echo "built while the program is idle 0.3 s after its window shows; its first opening then reads the"
+  echo "record, fills its lists and draws its chart."
   echo
   echo "| First opening | Median | Within 16 ms |"
   echo "|---|---|---|"

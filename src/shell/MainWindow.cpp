@@ -23,9 +23,16 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
-#include <QStandardPaths>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr int progressBuildDelayMs = 300;
+
+} // namespace
 
 MainWindow::MainWindow(Vestral &app) : app_(app)
 {
@@ -225,6 +232,9 @@ void MainWindow::showEvent(QShowEvent *event)
     if (!centred_) {
         centred_ = true;
         centreOnScreen(this);
+        // The progress panel, with its chart, is the one panel too large to build within a
+        // frame of its first click; it is built once the window has settled instead.
+        QTimer::singleShot(progressBuildDelayMs, this, [this] { picProgress.get(); });
     }
 }
 
