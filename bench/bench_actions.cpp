@@ -31,15 +31,6 @@
 
 namespace {
 
-class SilentMessages final : public MessageService
-{
-public:
-    MessageAnswer show(const QString &, MessageIcon, MessageButtons buttons) override
-    {
-        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
-    }
-};
-
 // Median of the runs, in milliseconds; prepare runs untimed before each run.
 double medianMs(int runs, const std::function<void()> &action, const std::function<void()> &prepare = {})
 {

@@ -26,15 +26,6 @@
 
 namespace {
 
-class SilentMessages final : public MessageService
-{
-public:
-    MessageAnswer show(const QString &, MessageIcon, MessageButtons buttons) override
-    {
-        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
-    }
-};
-
 struct Opening
 {
     const char *action;

@@ -21,3 +21,14 @@ class DialogMessages final : public MessageService
 public:
     MessageAnswer show(const QString &text, MessageIcon icon, MessageButtons buttons) override;
 };
+
+// No box at all: every question is answered Yes. For tools that drive the program unattended
+// (the screenshots, the benchmarks).
+class SilentMessages final : public MessageService
+{
+public:
+    MessageAnswer show(const QString &, MessageIcon, MessageButtons buttons) override
+    {
+        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    }
+};

@@ -32,16 +32,6 @@
 
 namespace {
 
-// A session without dialogs: every question is answered Yes.
-class SilentMessages final : public MessageService
-{
-public:
-    MessageAnswer show(const QString &, MessageIcon, MessageButtons buttons) override
-    {
-        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
-    }
-};
-
 class Camera
 {
 public:
