@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BothMeaningsQuestion.h"
 
+#include "testsetup/BothMeaningsRun.h"
 #include "testsetup/TestState.h"
 
 #include <algorithm>
-
-QString textAt(const std::vector<QString> &texts, int index)
-{
-    return index >= 0 && index < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(index)] : QString();
-}
 
 std::array<std::optional<QString>, OptionSlots> bothMeaningsCaptions(const TestState &state, int card, qint32 cardId,
                                                                      bool reversed, const OptionRange &range,

@@ -8,9 +8,6 @@
 
 struct TestState;
 
-// The text in a slot of a card array; empty for a slot the array does not have.
-QString textAt(const std::vector<QString> &texts, int index);
-
 // The captions of a question of the run over both meanings about card slot card, whose ID is
 // cardId: the card's own description (upright or reversed) at correctOption, and at every
 // other option i in use the i-th text of the matching pool of wrong answers, leaving out the

@@ -2,6 +2,7 @@
 #include "DescriptionReports.h"
 
 #include "BothMeaningsQuestion.h"
+#include "testsetup/BothMeaningsRun.h"
 #include "testsetup/ReportLayout.h"
 #include "testsetup/TestState.h"
 
@@ -32,9 +33,7 @@ BothMeaningsReport bothMeaningsReport(const QString &title, int cardTotal, const
         const int card = i / 2;
         const bool reversed = i % 2 == 1;
         const QString name = textAt(state.CardNames, card);
-        const QString meaning = textAt(reversed ? state.CardReversedMeanings : state.CardNormalMeanings, card);
-        // Two texts that could not be read are equal, but choosing one proves nothing.
-        const bool right = !meaning.isEmpty() && textAt(state.ChosenAnswers, i) == meaning;
+        const bool right = bothMeaningsAnswerIsRight(state, i);
         if (right)
             ++report.correctCount;
         report.inserted += questionNumber(i + 1) + QLatin1Char('.') + spaces(5) + name

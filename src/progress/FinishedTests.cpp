@@ -4,6 +4,7 @@
 #include "common/CardList.h"
 #include "settings/SettingsStore.h"
 #include "settings/StoredSections.h"
+#include "testsetup/BothMeaningsRun.h"
 #include "testsetup/TestState.h"
 
 #include <QRegularExpression>
@@ -75,15 +76,11 @@ FinishedTest finishedBothMeaningsRun(const TestState &test, const CardList &card
     FinishedTest finished = testHeader(StudyKind::BothMeaningsRun, test, ending);
     finished.meaning = MeaningsAsked::Both;
     finished.level = levelOfLastSlot(test.OptionHigh);
-    const auto textAt = [](const std::vector<QString> &texts, int index) {
-        return index >= 0 && index < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(index)] : QString();
-    };
     const int questions = 2 * cards.CardTotal;
     for (int question = 0; question < questions; ++question) {
         const int slot = question / 2;
         const bool reversed = question % 2 == 1;
-        const QString &description = textAt(reversed ? test.CardReversedMeanings : test.CardNormalMeanings, slot);
-        const bool right = textAt(test.ChosenAnswers, question) == description;
+        const bool right = bothMeaningsAnswerIsRight(test, question);
         finished.cards.push_back({cards.idAt(slot), reversed ? CardSide::Reversed : CardSide::Upright, right, 0, 0});
         finished.rightCount += right ? 1 : 0;
     }

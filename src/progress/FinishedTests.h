@@ -25,7 +25,7 @@ struct TestEnding
 FinishedTest finishedDescriptionTest(const TestState &test, const TestEnding &ending);
 
 // The run over both meanings: every card of the list upright, then reversed, judged as
-// its report judges them (the chosen text equals the card's description exactly). Call it
+// its report judges them (bothMeaningsAnswerIsRight). Call it
 // before the frame window closes: closing it empties the arrays this reads.
 FinishedTest finishedBothMeaningsRun(const TestState &test, const CardList &cards, const TestEnding &ending);
 

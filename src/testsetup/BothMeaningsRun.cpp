@@ -89,6 +89,17 @@ std::vector<CardRow> rowsOfRun(const std::vector<CardRow> &rows, const SettingsS
 
 } // namespace
 
+QString textAt(const std::vector<QString> &texts, int index)
+{
+    return index >= 0 && index < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(index)] : QString();
+}
+
+bool bothMeaningsAnswerIsRight(const TestState &test, int question)
+{
+    const QString own = textAt(question % 2 ? test.CardReversedMeanings : test.CardNormalMeanings, question / 2);
+    return !own.isEmpty() && textAt(test.ChosenAnswers, question) == own;
+}
+
 void eraseBothMeaningsArrays(CardList &cardList, TestState &test)
 {
     cardList.CardIDs.clear();

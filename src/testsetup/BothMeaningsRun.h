@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+#include <vector>
+
 struct CardData;
 struct CardList;
 struct TestState;
@@ -18,3 +21,12 @@ void prepareBothMeaningsRun(const SettingsStore &store, CardData &cards, CardLis
 
 // Empties the card arrays of the run (the identifiers, names, descriptions and chosen answers).
 void eraseBothMeaningsArrays(CardList &cardList, TestState &test);
+
+// The text in a slot of a card array; empty for a slot the array does not have.
+QString textAt(const std::vector<QString> &texts, int index);
+
+// Question q of the run asks card slot q / 2, upright when q is even and reversed when odd.
+// Its answer is right only when the text chosen is the card's own description and that
+// description could be read: two texts that could not be read are equal, but choosing one
+// proves nothing.
+bool bothMeaningsAnswerIsRight(const TestState &test, int question);
