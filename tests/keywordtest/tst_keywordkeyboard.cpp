@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keywordtest/KeywordGrid.h"
 #include "keywordtest/KeywordPanel.h"
+#include "keywordtest/KeywordTicks.h"
 #include "shell/MainWindow.h"
 #include "shell/ResultPanel.h"
 #include "support/KeyboardUser.h"
@@ -35,11 +36,7 @@ KeywordPanel *startKeywordTestByKeyboard(TestEnvironment &env, int level)
     return main->frontPanel() == main->picKeywords ? main->picKeywords.get() : nullptr;
 }
 
-bool isOwnKeyword(const TestState &test, int box)
-{
-    return std::find(test.CorrectKeywordSlots.begin(), test.CorrectKeywordSlots.end(), box)
-           != test.CorrectKeywordSlots.end();
-}
+using KeywordTicks::isOwnSlot;
 
 } // namespace
 
@@ -110,10 +107,10 @@ private slots:
             int wrongTicked = 0;
             for (int box = 0; ownTicked + wrongTicked < toPick; ++box) {
                 QCOMPARE(focused(), static_cast<QWidget *>(panel->chkKeywords[box]));
-                const bool tick = isOwnKeyword(test, box) ? ownTicked < own : wrongTicked < toPick - own;
+                const bool tick = isOwnSlot(test, box) ? ownTicked < own : wrongTicked < toPick - own;
                 if (tick) {
                     QVERIFY(press(Qt::Key_Space));
-                    (isOwnKeyword(test, box) ? ownTicked : wrongTicked) += 1;
+                    (isOwnSlot(test, box) ? ownTicked : wrongTicked) += 1;
                 }
                 if (ownTicked + wrongTicked < toPick)
                     QVERIFY(press(Qt::Key_Down));

@@ -2,6 +2,7 @@
 #include "carddata/CardPictureBox.h"
 #include "common/ClickableLabel.h"
 #include "keywordtest/KeywordPanel.h"
+#include "keywordtest/KeywordTicks.h"
 #include "settings/StoredSections.h"
 #include "shell/MainWindow.h"
 #include "shell/ResultPanel.h"
@@ -44,23 +45,8 @@ KeywordPanel *startKeywordTest(TestEnvironment &env, const QString &level, const
     return panel;
 }
 
-bool isOwnSlot(const TestState &test, int box)
-{
-    return std::find(test.CorrectKeywordSlots.begin(), test.CorrectKeywordSlots.end(), box)
-           != test.CorrectKeywordSlots.end();
-}
-
-// Ticks own keywords first, then wrong ones, until own + wrong boxes are ticked.
-void tick(KeywordPanel *panel, const TestState &test, int own, int wrong)
-{
-    for (int i = 0; i < own; ++i)
-        panel->chkKeywords[test.CorrectKeywordSlots[i]]->setChecked(true);
-    for (int box = 0; wrong > 0 && box <= test.LastKeywordBox; ++box)
-        if (!isOwnSlot(test, box)) {
-            panel->chkKeywords[box]->setChecked(true);
-            --wrong;
-        }
-}
+using KeywordTicks::isOwnSlot;
+using KeywordTicks::tick;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keywordtest/KeywordPanel.h"
+#include "keywordtest/KeywordTicks.h"
 #include "shell/MainWindow.h"
 #include "shell/ResultPanel.h"
 #include "support/TestEnvironment.h"
@@ -52,15 +53,7 @@ private slots:
             // Every other question: the card's first keyword and wrong ones.
             const int own = question % 2 ? toPick : 1;
             found += own;
-            for (int i = 0; i < own; ++i)
-                panel->chkKeywords[test.CorrectKeywordSlots[i]]->setChecked(true);
-            for (int box = 0, wrong = toPick - own; wrong > 0; ++box)
-                if (!panel->chkKeywords[box]->isChecked()
-                    && std::find(test.CorrectKeywordSlots.begin(), test.CorrectKeywordSlots.end(), box)
-                           == test.CorrectKeywordSlots.end()) {
-                    panel->chkKeywords[box]->setChecked(true);
-                    --wrong;
-                }
+            KeywordTicks::tick(panel, test, own, toPick - own);
             QTest::mouseClick(panel->Command1, Qt::LeftButton);
         }
 

@@ -4,6 +4,7 @@
 #include "descriptiontest/AnswerOption.h"
 #include "descriptiontest/TestWindow.h"
 #include "keywordtest/KeywordPanel.h"
+#include "keywordtest/KeywordTicks.h"
 #include "memorize/EndMessageBox.h"
 #include "memorize/MemorizePanel.h"
 #include "memorize/ScreenSequence.h"
@@ -230,14 +231,7 @@ private slots:
             // All own keywords, all but one, or none; the other ticks go to wrong keywords.
             const int own = question % 3 == 0 ? toPick : question % 3 == 1 ? toPick - 1 : 0;
             ownTicked.push_back(own);
-            for (int i = 0; i < own; ++i)
-                panel->chkKeywords[state.CorrectKeywordSlots[i]]->setChecked(true);
-            for (int box = 0, wrong = toPick - own; wrong > 0; ++box)
-                if (std::find(state.CorrectKeywordSlots.begin(), state.CorrectKeywordSlots.end(), box)
-                    == state.CorrectKeywordSlots.end()) {
-                    panel->chkKeywords[box]->setChecked(true);
-                    --wrong;
-                }
+            KeywordTicks::tick(panel, state, own, toPick - own);
             QTest::mouseClick(panel->Command1, Qt::LeftButton);
         }
         QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picResult));
