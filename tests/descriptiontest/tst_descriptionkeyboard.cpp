@@ -3,6 +3,7 @@
 #include "common/AboutPanel.h"
 #include "descriptiontest/AnswerOption.h"
 #include "descriptiontest/OptionFrame.h"
+#include "descriptiontest/DescriptionTestStart.h"
 #include "descriptiontest/TestWindow.h"
 #include "settings/StoredSections.h"
 #include "shell/FrameWindow.h"
@@ -21,30 +22,19 @@
 #include <QScrollBar>
 #include <QtTest>
 
+using namespace DescriptionTestStart;
 using namespace KeyboardUser;
 
 namespace {
-
-const QString cupsQuery = QStringLiteral("SELECT * FROM tblCards WHERE ([Group]=1) ORDER BY ID");
 
 // Starts a description test over the Cups at the level, as the wizard's last "Next >>" does,
 // and makes the frame the active window.
 TestWindow *startOverTheCups(TestEnvironment &env, const QString &level, bool bothMeanings = false)
 {
-    Vestral &app = env.app();
-    app.frmNextToMain();
-    SettingsStore &store = app.settings();
-    store.Save(Sections::Test, QStringLiteral("Type"), QStringLiteral("0"));
-    store.Save(Sections::Test, QStringLiteral("Level"), level);
-    store.Save(Sections::Test, QStringLiteral("Major"), QStringLiteral("0"));
-    store.Save(Sections::Test, QStringLiteral("Minor"), QStringLiteral("1"));
-    store.Save(Sections::Test, QStringLiteral("Cups"), QStringLiteral("1"));
-    app.test().NormalAndReverse = bothMeanings;
-    startTest(app, cupsQuery, false);
-    TestEnvironment::flushDeletes();
-    if (!app.loadedFrame() || !activate(app.loadedFrame()))
+    TestWindow *window = startDescriptionTest(env, cupsQuery, level, bothMeanings ? Meaning::Both : Meaning::Upright);
+    if (!env.app().loadedFrame() || !activate(env.app().loadedFrame()))
         return nullptr;
-    return app.loadedTest();
+    return window;
 }
 
 // The place from the top (1 to 7) of the option showing the question's right description.

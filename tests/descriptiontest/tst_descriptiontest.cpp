@@ -2,6 +2,7 @@
 #include "carddata/CardPictureBox.h"
 #include "descriptiontest/AnswerOption.h"
 #include "descriptiontest/OptionFrame.h"
+#include "descriptiontest/DescriptionTestStart.h"
 #include "descriptiontest/TestWindow.h"
 #include "settings/StoredSections.h"
 #include "common/AboutPanel.h"
@@ -23,31 +24,9 @@
 #include <QtTest>
 #include <set>
 
+using namespace DescriptionTestStart;
+
 namespace {
-
-const QString cupsQuery = QStringLiteral("SELECT * FROM tblCards WHERE ([Group]=1) ORDER BY ID");
-
-enum class Meaning { Upright, Reversed, Both };
-
-// Starts a description test as "Next >>" on the wizard's last page does, over the cards of
-// the query (for the run over both meanings: the Cups), at the stored level.
-TestWindow *startDescriptionTest(TestEnvironment &env, const QString &query, const QString &level,
-                                 Meaning meaning = Meaning::Upright)
-{
-    Vestral &app = env.app();
-    app.frmNextToMain();
-    SettingsStore &store = app.settings();
-    store.Save(Sections::Test, QStringLiteral("Type"), QStringLiteral("0"));
-    store.Save(Sections::Test, QStringLiteral("Level"), level);
-    store.Save(Sections::Test, QStringLiteral("Major"), QStringLiteral("0"));
-    store.Save(Sections::Test, QStringLiteral("Minor"), QStringLiteral("1"));
-    store.Save(Sections::Test, QStringLiteral("Cups"), QStringLiteral("1"));
-    app.test().ReverseOnly = meaning == Meaning::Reversed;
-    app.test().NormalAndReverse = meaning == Meaning::Both;
-    startTest(app, query, false);
-    TestEnvironment::flushDeletes();
-    return app.loadedTest();
-}
 
 int cardIdShown(const TestWindow *window)
 {
