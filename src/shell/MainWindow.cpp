@@ -14,7 +14,6 @@
 #include "goals/GoalPanel.h"
 #include "keywordtest/KeywordPanel.h"
 #include "memorize/MemorizePanel.h"
-#include "progress/CardCatalogue.h"
 #include "progress/ProgressPanel.h"
 #include "settings/SettingsPanel.h"
 #include "settings/StoredSections.h"
@@ -97,7 +96,7 @@ void MainWindow::reservePanels(QWidget *client)
     });
     picProgress.reserve(*panels_, client, place, [this](QWidget *parent) {
         auto *progress =
-            new ProgressPanel(app_.studyRecord(), CardCatalogue::fromDatabase(app_.paths().cardDatabase), parent);
+            new ProgressPanel(app_.studyRecord(), app_.cardCatalogue(), parent);
         connect(progress, &ProgressPanel::practiseDueCardsRequested, this, [this] { app_.practiseDueCards(); });
         return progress;
     });

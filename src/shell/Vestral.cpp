@@ -176,20 +176,27 @@ void Vestral::resetProgress()
 
 void Vestral::exportProgress(const QString &path)
 {
-    const CardCatalogue catalogue = CardCatalogue::fromDatabase(paths_.cardDatabase);
+    const CardCatalogue &catalogue = cardCatalogue();
     const RecordOutcome outcome =
         studyRecord().exportCsv(path, [&catalogue](int cardId) { return catalogue.name(cardId); });
     if (!outcome.ok())
         messages_.show(outcome.message, MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
-QString Vestral::practiceCardNames(const std::vector<int> &cardIds) const
+QString Vestral::practiceCardNames(const std::vector<int> &cardIds)
 {
     if (cardIds.empty())
         return QString();
-    const CardCatalogue catalogue = CardCatalogue::fromDatabase(paths_.cardDatabase);
+    const CardCatalogue &catalogue = cardCatalogue();
     QStringList names;
     for (const int id : cardIds)
         names << catalogue.name(id);
     return names.join(QStringLiteral(", "));
+}
+
+const CardCatalogue &Vestral::cardCatalogue()
+{
+    if (!catalogue_)
+        catalogue_ = CardCatalogue::fromDatabase(paths_.cardDatabase);
+    return *catalogue_;
 }

@@ -5,6 +5,7 @@
 #include "common/CardList.h"
 #include "common/Navigation.h"
 #include "StudyRecording.h"
+#include "progress/CardCatalogue.h"
 #include "common/RandomSource.h"
 #include "memorize/MemorizeCursor.h"
 #include "settings/SettingsStore.h"
@@ -12,6 +13,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <optional>
 
 class MessageService;
 class MainWindow;
@@ -74,6 +76,8 @@ public:
     void flashCardRunEnded(const QDateTime &started) override;
 
     StudyRecord &studyRecord() { return recording_.record(); }
+    // The cards' names and pictures as the progress features show them, read on first use.
+    const CardCatalogue &cardCatalogue();
     // A flash-card run over the cards due today, weakest first, which leads on to a test
     // over exactly those cards; with nothing due, the learner is told when the next one is.
     void practiseDueCards();
@@ -85,7 +89,7 @@ public:
     void exportProgress(const QString &path);
 
 private:
-    QString practiceCardNames(const std::vector<int> &cardIds) const;
+    QString practiceCardNames(const std::vector<int> &cardIds);
 
     Paths paths_;
     MessageService &messages_;
@@ -96,6 +100,7 @@ private:
     TestState test_;
     RandomSource random_;
     StudyRecording recording_;
+    std::optional<CardCatalogue> catalogue_;
     // The cards of the practice under way; the wizard offers them in place of the groups.
     std::vector<int> practiceCards_;
 
