@@ -64,27 +64,44 @@ inline double expectedAccuracy(const std::vector<Text> &deck, int options, const
     return total / static_cast<double>(deck.size());
 }
 
-// One line of what each suit is about, as a learner would take it from a first page on tarot.
-inline const std::array<QStringList, 5> &suitDomains()
+// What each suit is about, in the words of a first page on tarot: two such pages, so that the
+// deck is not written against one list. Each suit's line holds fifteen words; a word counts
+// with its plural.
+using SuitDomains = std::array<QStringList, 5>; // by group; the Major Arcana have none
+
+inline const std::array<SuitDomains, 2> &suitDomainReadings()
 {
-    static const std::array<QStringList, 5> domains{
-        QStringList{},
-        QStringList{"feeling", "love", "heart", "romance", "friendship", "family", "affection", "tear", "comfort",
-                    "dream", "intuition", "tenderness", "joy", "sorrow", "emotion"},
-        QStringList{"energy", "passion", "action", "ambition", "drive", "courage", "adventure", "enthusiasm",
-                    "creativity", "spark", "daring", "excitement", "inspiration", "competition", "boldness"},
-        QStringList{"money", "work", "job", "wealth", "health", "body", "home", "property", "saving", "budget",
-                    "business", "career", "income", "security", "craft"},
-        QStringList{"thought", "mind", "truth", "conflict", "word", "argument", "decision", "clarity", "logic",
-                    "reason", "honesty", "pain", "worry", "idea", "fear"},
+    static const std::array<SuitDomains, 2> readings{
+        SuitDomains{
+            QStringList{},
+            QStringList{"feeling", "love", "heart", "romance", "friendship", "family", "affection", "tear", "comfort",
+                        "dream", "intuition", "tenderness", "joy", "sorrow", "emotion"},
+            QStringList{"energy", "passion", "action", "ambition", "drive", "courage", "adventure", "enthusiasm",
+                        "creativity", "spark", "daring", "excitement", "inspiration", "competition", "boldness"},
+            QStringList{"money", "work", "job", "wealth", "health", "body", "home", "property", "saving", "budget",
+                        "business", "career", "income", "security", "craft"},
+            QStringList{"thought", "mind", "truth", "conflict", "word", "argument", "decision", "clarity", "logic",
+                        "reason", "honesty", "pain", "worry", "idea", "fear"},
+        },
+        SuitDomains{
+            QStringList{},
+            QStringList{"relationship", "partner", "love", "feeling", "emotion", "heart", "friend", "family", "romance",
+                        "care", "kindness", "happiness", "intimacy", "bond", "mood"},
+            QStringList{"energy", "passion", "drive", "ambition", "venture", "project", "plan", "bold", "eager", "speed",
+                        "action", "start", "adventure", "creative", "travel"},
+            QStringList{"money", "work", "job", "career", "finance", "cash", "business", "home", "health", "body",
+                        "saving", "effort", "practical", "steady", "skill"},
+            QStringList{"thought", "mind", "idea", "decision", "choice", "conflict", "quarrel", "truth", "fact", "word",
+                        "speech", "clarity", "harsh", "reason", "worry"},
+        },
     };
-    return domains;
+    return readings;
 }
 
-inline int suitWordsIn(const QString &text, int suit)
+inline int suitWordsIn(const QString &text, const QStringList &domain)
 {
     QSet<QString> forms;
-    for (const QString &word : suitDomains()[static_cast<std::size_t>(suit)])
+    for (const QString &word : domain)
         forms.unite(formsOf(word));
     int count = 0;
     for (const QString &word : wordsOf(text))
@@ -94,14 +111,16 @@ inline int suitWordsIn(const QString &text, int suit)
 
 // Knows each suit's domain: picks the option richest in the asked suit's words, and for a
 // card of the Major Arcana the option poorest in words of any suit.
-inline double suitWordLiking(int askedGroup, const Text &option)
+inline Liking suitWordLiking(const SuitDomains &domains)
 {
-    if (askedGroup != 0)
-        return suitWordsIn(option.text, askedGroup);
-    int any = 0;
-    for (int suit = 1; suit <= 4; ++suit)
-        any += suitWordsIn(option.text, suit);
-    return -any;
+    return [domains](int askedGroup, const Text &option) {
+        if (askedGroup != 0)
+            return double(suitWordsIn(option.text, domains[static_cast<std::size_t>(askedGroup)]));
+        int any = 0;
+        for (std::size_t suit = 1; suit < domains.size(); ++suit)
+            any += suitWordsIn(option.text, domains[suit]);
+        return -double(any);
+    };
 }
 
 inline int wordCount(const QString &text)

@@ -126,26 +126,31 @@ private slots:
         std::vector<NaiveLearners::Text> deck;
         for (qsizetype i = 0; i < texts.size(); ++i)
             deck.push_back({groups[i], texts[i]});
-        QCOMPARE(NaiveLearners::expectedAccuracy(deck, options, NaiveLearners::suitWordLiking), accuracy);
+        const auto liking = NaiveLearners::suitWordLiking(NaiveLearners::suitDomainReadings()[0]);
+        QCOMPARE(NaiveLearners::expectedAccuracy(deck, options, liking), accuracy);
     }
 
-    // A learner who picks by a suit's words or a group's typical length must not beat chance
-    // by more than ten points, at three options and at seven, upright and reversed.
+    // A learner who picks by a suit's words (after either reading) or by a group's typical
+    // length must not beat chance by more than ten points, at three options and at seven,
+    // upright and reversed. The share is exact, taken over every way to draw the options.
     void surfaceCuesDoNotPickTheAnswer_data()
     {
-        QTest::addColumn<bool>("byLength");
+        QTest::addColumn<int>("reading"); // of the suits' domains; -1 for the length learner
         QTest::addColumn<bool>("reversed");
         QTest::addColumn<int>("options");
-        for (const bool byLength : {false, true})
+        for (const int reading : {0, 1, -1})
             for (const bool reversed : {false, true})
                 for (const int options : {3, 7})
-                    QTest::addRow("%s, %s, %d options", byLength ? "length" : "suit words", reversed ? "reversed" : "upright", options)
-                        << byLength << reversed << options;
+                    QTest::addRow("%s, %s, %d options",
+                                  qPrintable(reading < 0 ? QStringLiteral("length")
+                                                         : QStringLiteral("suit words, reading %1").arg(reading + 1)),
+                                  reversed ? "reversed" : "upright", options)
+                        << reading << reversed << options;
     }
 
     void surfaceCuesDoNotPickTheAnswer()
     {
-        QFETCH(bool, byLength);
+        QFETCH(int, reading);
         QFETCH(bool, reversed);
         QFETCH(int, options);
         std::vector<NaiveLearners::Text> deck;
@@ -153,7 +158,9 @@ private slots:
             deck.push_back({static_cast<int>(cards->number(QStringLiteral("Group")).value_or(0)),
                             cards->text(meaningField(reversed)).value_or(QString())});
         });
-        const NaiveLearners::Liking liking = byLength ? NaiveLearners::lengthLiking(deck) : NaiveLearners::suitWordLiking;
+        const NaiveLearners::Liking liking =
+            reading < 0 ? NaiveLearners::lengthLiking(deck)
+                        : NaiveLearners::suitWordLiking(NaiveLearners::suitDomainReadings()[static_cast<std::size_t>(reading)]);
         const double accuracy = NaiveLearners::expectedAccuracy(deck, options, liking);
         const double chance = 1.0 / options;
         qInfo("right %.1f %% of the time, chance %.1f %%", 100 * accuracy, 100 * chance);
