@@ -29,6 +29,11 @@ QStringList columnsOf(const LibraryContent &content, const LibraryCard &card)
             symbols.join(QLatin1Char('\n'))};
 }
 
+bool isNumber(const QString &word)
+{
+    return std::all_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
+}
+
 } // namespace
 
 QStringList CardSearch::wordsOf(const QString &text)
@@ -101,9 +106,10 @@ std::vector<int> CardSearch::matching(const QString &typed) const
     std::vector<int> found;
     if (fullText_) {
         // Each word quoted, so nothing typed is read as a search operator; * makes it a prefix.
+        // A number stands for itself: "1" is not the start of "10".
         QStringList terms;
         for (const QString &word : words)
-            terms << QStringLiteral("\"%1\"*").arg(word);
+            terms << (isNumber(word) ? QStringLiteral("\"%1\"") : QStringLiteral("\"%1\"*")).arg(word);
         QSqlQuery query(QSqlDatabase::database(connectionName_, false));
         query.setForwardOnly(true);
         query.prepare(QStringLiteral("SELECT rowid FROM cards WHERE cards MATCH ? ORDER BY rowid"));
@@ -115,7 +121,8 @@ std::vector<int> CardSearch::matching(const QString &typed) const
     }
     for (const auto &[id, cardWords] : words_) {
         const bool all = std::all_of(words.begin(), words.end(), [&](const QString &word) {
-            return std::any_of(cardWords.begin(), cardWords.end(), [&](const QString &w) { return w.startsWith(word); });
+            return std::any_of(cardWords.begin(), cardWords.end(),
+                               [&](const QString &w) { return isNumber(word) ? w == word : w.startsWith(word); });
         });
         if (all)
             found.push_back(id);

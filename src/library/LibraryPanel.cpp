@@ -95,7 +95,6 @@ QWidget *LibraryPanel::buildListPage()
     txtSearch = new QLineEdit(page);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     txtSearch->setAccessibleName(QStringLiteral("Search the cards"));
-    txtSearch->setAccessibleDescription(QStringLiteral("Name, keyword, meaning, element, number or symbol"));
     txtSearch->setPlaceholderText(QStringLiteral("Name, keyword, meaning, element, number or symbol"));
     txtSearch->setClearButtonEnabled(true);
     txtSearch->setGeometry(58, 4, 330, 24);
@@ -136,7 +135,7 @@ QWidget *LibraryPanel::buildListPage()
     connect(lstCards, &QListView::activated, this, [this](const QModelIndex &index) { showCard(model_->cardAt(index.row())); });
     txtSearch->installEventFilter(new DownToList(lstCards, txtSearch));
 
-    lblCount->setText(LibraryTexts::countText(model_->rowCount(), static_cast<int>(content_.cards().size())));
+    txtSearch_Change();
     return page;
 }
 
