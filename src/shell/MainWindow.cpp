@@ -32,6 +32,7 @@
 namespace {
 
 constexpr int progressBuildDelayMs = 300;
+constexpr int libraryBuildDelayMs = 100; // after the progress panel, so the two do not share a frame
 
 } // namespace
 
@@ -262,7 +263,7 @@ void MainWindow::showEvent(QShowEvent *event)
         QTimer::singleShot(progressBuildDelayMs, this, [this] { picProgress.get(); });
         // The library reads every card and builds its search index: done once the window has
         // settled too, so Ctrl+L shows it at once.
-        QTimer::singleShot(progressBuildDelayMs * 2, this, [this] { picLibrary.get(); });
+        QTimer::singleShot(progressBuildDelayMs + libraryBuildDelayMs, this, [this] { picLibrary.get(); });
     }
 }
 
