@@ -50,7 +50,7 @@ void CardPageView::buildPictureColumn()
     picCard->setGeometry(picturePlace);
     picCard->setFocusPolicy(Qt::NoFocus);
 
-    cmdTurn = new QPushButton(QStringLiteral("&Turn the Card"), this);
+    cmdTurn = new QPushButton(QStringLiteral("T&urn the Card"), this);
     cmdTurn->setObjectName(QStringLiteral("cmdTurn"));
     cmdTurn->setGeometry(turnPlace);
     connect(cmdTurn, &QPushButton::clicked, this, &CardPageView::cmdTurn_Click);

@@ -91,7 +91,7 @@ QWidget *LibraryPanel::buildListPage()
     auto *page = new QWidget(pages);
     page->setObjectName(QStringLiteral("pageList"));
 
-    QLabel *searchLabel = goldLabel(QStringLiteral("lblSearch"), QStringLiteral("&Search:"), QRect(4, 8, 52, 18), page);
+    QLabel *searchLabel = goldLabel(QStringLiteral("lblSearch"), QStringLiteral("F&ind:"), QRect(4, 8, 52, 18), page);
     txtSearch = new QLineEdit(page);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     txtSearch->setAccessibleName(QStringLiteral("Search the cards"));

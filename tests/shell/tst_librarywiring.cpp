@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "library/CardPageView.h"
 #include "library/LibraryPanel.h"
+#include "library/MarkedPicture.h"
 #include "progress/StudyRecord.h"
 #include "shell/MainWindow.h"
 #include "support/KeyboardUser.h"
@@ -7,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QStackedWidget>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QList<MessageAnswer>)
@@ -26,6 +29,18 @@ private slots:
         QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picLibrary));
         QCOMPARE(KeyboardUser::focused(), main->picLibrary->txtSearch);
         QCOMPARE(main->picLibrary->content().cards().size(), std::size_t(78));
+        // The library's access keys work beside the toolbar's and the menus' own.
+        QVERIFY(KeyboardUser::press(Qt::Key_Return));
+        LibraryPanel *library = main->picLibrary;
+        QCOMPARE(library->pages->currentWidget(), library->pageCard);
+        QVERIFY(KeyboardUser::pressAccessKey(Qt::Key_U));
+        QVERIFY(library->pageCard->picCard->isTurned());
+        QVERIFY(KeyboardUser::pressAccessKey(Qt::Key_N));
+        QCOMPARE(library->pageCard->cardId(), 2);
+        QVERIFY(KeyboardUser::pressAccessKey(Qt::Key_B));
+        QCOMPARE(library->pages->currentIndex(), 0);
+        QVERIFY(KeyboardUser::pressAccessKey(Qt::Key_I));
+        QCOMPARE(KeyboardUser::focused(), library->txtSearch);
         QCOMPARE(main->mnuLibrary->text(), QStringLiteral("Card &Library"));
         QCOMPARE(main->mnuExportGuide->text(), QStringLiteral("&Export Card Guide\u2026"));
     }
