@@ -229,7 +229,16 @@ bool LibraryPanel::saveNotes()
 
 QStringList LibraryPanel::recordLines(int cardId)
 {
+    const QDate today = QDate::currentDate();
+    const ProgressSummary summary = record_.summary(today);
+    const CardReview *review = summary.review(cardId);
     QStringList lines;
+    if (review) {
+        lines << QStringLiteral("Boxes now: %1").arg(cardBoxesText(review));
+        const QString due = cardDueText(review, today);
+        if (!due.isEmpty())
+            lines << QStringLiteral("Next review: %1").arg(due);
+    }
     for (const CardHistoryEntry &entry : record_.history(cardId))
         lines << historyLine(entry);
     return lines;

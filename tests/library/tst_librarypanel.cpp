@@ -196,6 +196,25 @@ private slots:
         QCOMPARE(library.panel->pageCard->txtNotes->toPlainText(), QStringLiteral("two paths"));
     }
 
+    void theCardPageShowsTheLearnersRecord()
+    {
+        Library library = open(dir.filePath(QStringLiteral("record.sqlite")));
+        FinishedTest test;
+        test.kind = StudyKind::DescriptionTest;
+        test.ended = QDateTime::currentDateTime();
+        test.started = test.ended.addSecs(-60);
+        test.cards.push_back({12, CardSide::Reversed, false, 0, 0});
+        test.questionCount = test.askedCount = 1;
+        QVERIFY(library.record->record(test).ok());
+
+        library.panel->showCard(12);
+        const QString text = library.panel->pageCard->txtCard->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("Boxes now: upright new, reversed box 1 of 5, keywords new")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral(": reversed, wrong")));
+        library.panel->showCard(13);
+        QVERIFY(library.panel->pageCard->txtCard->toPlainText().contains(QStringLiteral("Not studied yet.")));
+    }
+
     void overviewPagesOpenAndGoBack()
     {
         Library library = open(dir.filePath(QStringLiteral("overview.sqlite")));
