@@ -179,6 +179,27 @@ private slots:
         });
         QCOMPARE(pictures.size(), 78);
     }
+
+    // The guide beside the deck: every card with its core lines and seven reversed keywords,
+    // and the pairs of cards learners confuse most, each linked both ways.
+    void theGuideCoversEveryCard()
+    {
+        RecordsetPtr guide;
+        OpenRecordset(guide, connection, QStringLiteral("select * from tblGuideCards order by CardID"));
+        QCOMPARE(guide->RecordCount().value_or(0), 78);
+        RecordsetPtr reversed;
+        OpenRecordset(reversed, connection, QStringLiteral("select * from tblReversedKeywords"));
+        QCOMPARE(reversed->RecordCount().value_or(0), 78 * 7);
+
+        const std::pair<int, int> classicPairs[] = {{12, 78}, {25, 40}, {30, 70}, {18, 33}};
+        for (const auto &[first, second] : classicPairs)
+            for (const auto &[from, to] : {std::pair(first, second), std::pair(second, first)}) {
+                RecordsetPtr pair;
+                OpenRecordset(pair, connection,
+                              QStringLiteral("select * from tblConfusions where CardID=%1 and OtherCardID=%2").arg(from).arg(to));
+                QVERIFY2(pair->RecordCount().value_or(0) == 1, qPrintable(QStringLiteral("%1 to %2").arg(from).arg(to)));
+            }
+    }
 };
 
 QTEST_MAIN(ShippedDeckTest)
