@@ -128,7 +128,7 @@ private slots:
         const QString database = dir.filePath(QStringLiteral("refused.dll"));
         QVERIFY(writeBytes(database, "earlier database"));
 
-        const BuildReport report = buildCardDatabase({cardsPath, database, pictures});
+        const BuildReport report = buildCardDatabase({cardsPath, database, pictures, QString()});
         QCOMPARE(report.errors.size(), 1);
         QVERIFY2(report.errors[0].startsWith(error.replace(QStringLiteral("%1"), pictures)), qPrintable(report.errors[0]));
         QFile earlier(database);
