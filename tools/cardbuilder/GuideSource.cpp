@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GuideSource.h"
 
+#include "SourceFile.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -163,11 +165,5 @@ GuideSource parseGuideSource(const QByteArray &json, const QString &sourceName)
 
 GuideSource readGuideSource(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        GuideSource source;
-        source.error = QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString());
-        return source;
-    }
-    return parseGuideSource(file.readAll(), path);
+    return readSourceFile<GuideSource>(path, parseGuideSource);
 }
