@@ -3,7 +3,6 @@
 
 #include "SourceFile.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
