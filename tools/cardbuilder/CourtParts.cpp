@@ -150,19 +150,26 @@ void drawQueenThrone(QPainter &p, QPointF c, const QColor &robe)
     p.restore();
 }
 
-void drawKingThrone(QPainter &p, QPointF c, const QColor &robe)
+void drawKingThrone(QPainter &p, QPointF c, const QColor &robe, double halfWidth, double height, bool gabled)
 {
+    const double top = c.y() - height / 2;
     p.save();
     p.setPen(QPen(gold, 2.4));
     p.setBrush(robe.darker(330));
-    p.drawRect(QRectF(c.x() - 64, c.y() - 96, 128, 192));
+    QPolygonF back;
+    back << QPointF(c.x() - halfWidth, c.y() + height / 2) << QPointF(c.x() - halfWidth, top);
+    if (gabled)
+        back << QPointF(c.x(), top - halfWidth * 0.6);
+    back << QPointF(c.x() + halfWidth, top) << QPointF(c.x() + halfWidth, c.y() + height / 2);
+    p.drawPolygon(back);
     p.setPen(outline(deepGold, 1.2));
     p.setBrush(deepGold);
     for (int side : {-1, 1}) {
-        p.drawRect(QRectF(c.x() + side * 64 - 5, c.y() - 104, 10, 200));
-        p.drawEllipse(c + QPointF(side * 64, -110), 8, 8);
+        p.drawRect(QRectF(c.x() + side * halfWidth - 5, top - 8, 10, height + 4));
+        p.drawEllipse(QPointF(c.x() + side * halfWidth, top - 14), 8, 8);
     }
-    p.drawRect(QRectF(c.x() - 64, c.y() - 104, 128, 8)); // a hard, level top rail
+    if (!gabled)
+        p.drawRect(QRectF(c.x() - halfWidth, top - 8, 2 * halfWidth, 8)); // a hard, level top rail
     p.restore();
 }
 

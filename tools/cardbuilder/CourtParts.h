@@ -19,9 +19,11 @@ void drawBeard(QPainter &p, QPointF head, double s);
 void drawHelm(QPainter &p, QPointF head, double s, Crest crest);
 void drawCap(QPainter &p, QPointF head, double s);
 
-// Thrones: the Queen's rounded back, the King's square one with posts.
+// Thrones: the Queen's rounded back, the King's square one with posts, as wide and tall
+// as given (half its width, its height) and, when gabled, with a pointed top.
 void drawQueenThrone(QPainter &p, QPointF centre, const QColor &robe);
-void drawKingThrone(QPainter &p, QPointF centre, const QColor &robe);
+void drawKingThrone(QPainter &p, QPointF centre, const QColor &robe, double halfWidth = 64, double height = 192,
+                    bool gabled = false);
 
 // Traditional details, each facing right unless told.
 void drawFishHead(QPainter &p, QPointF mouth, double size, int facing);

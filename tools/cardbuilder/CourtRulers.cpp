@@ -216,10 +216,11 @@ void kingOfWands(QPainter &p, const QColor &robe)
 // grown over with grapes, bulls' heads on the throne.
 void kingOfPentacles(QPainter &p, const QColor &robe)
 {
-    drawKingThrone(p, QPointF(0, 0), robe);
+    // A broad, low throne with a bull's head at each corner.
+    drawKingThrone(p, QPointF(0, 14), robe, 78, 172);
     for (int side : {-1, 1})
-        drawBullHead(p, QPointF(side * 40, -86), 28);
-    markSymbol(p, "bulls' heads", QRectF(-64, -110, 128, 46));
+        drawBullHead(p, QPointF(side * 78, -86), 30);
+    markSymbol(p, "bulls' heads", QRectF(-100, -110, 200, 46));
     Person king = enthroned(QPointF(0, 54), robe);
     const double s = king.scale;
     king.head += QPointF(-4 * s, 0);
@@ -249,10 +250,11 @@ void kingOfPentacles(QPainter &p, const QColor &robe)
 // tilted; butterflies carved on the throne.
 void kingOfSwords(QPainter &p, const QColor &robe)
 {
-    drawKingThrone(p, QPointF(0, 0), robe);
+    // A tall, narrow throne with a pointed top, butterflies carved on it.
+    drawKingThrone(p, QPointF(0, 8), robe, 50, 204, true);
     for (int side : {-1, 1})
-        drawButterfly(p, QPointF(side * 36, -90), 22);
-    markSymbol(p, "butterflies", QRectF(-52, -104, 104, 28));
+        drawButterfly(p, QPointF(side * 22, -92), 20);
+    markSymbol(p, "butterflies", QRectF(-36, -104, 72, 26));
     Person king = enthroned(QPointF(0, 54), robe);
     const double s = king.scale;
     const QPointF swordHand = king.hip + QPointF(-26 * s, -10 * s);

@@ -55,10 +55,10 @@ const SymbolPlace threeWands[] = {{{-86, 14}, 170}, {{86, 4}, 170}, {{34, 24}, 1
 void threeBehind(QPainter &p, int)
 {
     SceneParts::drawWaves(p, QRectF(-100, -10, 200, 70), QColor(230, 140, 60));
-    SceneParts::drawShip(p, QPointF(-46, 2), 20);
-    SceneParts::drawShip(p, QPointF(58, -6), 15);
-    SceneParts::drawShip(p, QPointF(-6, 40), 13);
-    markSymbol(p, "ships", QRectF(-66, -36, 140, 84));
+    // The ships sail in the gaps between the staves and the watcher, none hidden.
+    SceneParts::drawShip(p, QPointF(-44, 6), 22);
+    SceneParts::drawShip(p, QPointF(60, 38), 15);
+    markSymbol(p, "ships", QRectF(-66, -32, 144, 80));
     SceneParts::drawGround(p, 84, QColor(90, 50, 30));
 }
 void threeFront(QPainter &p, int)
