@@ -5,10 +5,12 @@
 #include "CardDatabaseWriter.h"
 #include "CardSource.h"
 #include "DeckValidation.h"
+#include "GuideRules.h"
 #include "UserPictures.h"
 #include "WritingRules.h"
 
 #include <map>
+#include <optional>
 
 std::vector<int> ranksInGroups(const Deck &deck)
 {
@@ -80,6 +82,14 @@ BuildReport buildCardDatabase(const BuildRequest &request)
     report.errors = validateDeck(source.cards) + writingRuleProblems(source.cards);
     if (!report.ok())
         return report;
+    std::optional<Guide> guide;
+    if (!request.guidePath.isEmpty()) {
+        const GuideSource guideSource = readGuideSource(request.guidePath);
+        report.errors = guideSource.ok() ? guideProblems(source.cards, guideSource.guide) : QStringList{guideSource.error};
+        if (!report.ok())
+            return report;
+        guide = guideSource.guide;
+    }
 
     // The user's pictures are read first, so a bad file stops the run before any drawing.
     const Deck &deck = source.cards;
@@ -102,7 +112,7 @@ BuildReport buildCardDatabase(const BuildRequest &request)
     if (!report.ok())
         return report;
 
-    const QString error = writeCardDatabase(request.outputPath, deck, pictures, symbols);
+    const QString error = writeCardDatabase(request.outputPath, deck, pictures, symbols, guide ? &*guide : nullptr);
     if (!error.isEmpty())
         report.errors << error;
     return report;

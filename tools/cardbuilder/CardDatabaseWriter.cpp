@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardDatabaseWriter.h"
 
+#include "GuideDatabaseWriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,7 +93,7 @@ QString moveIntoPlace(const QString &complete, const QString &target)
 }
 
 QString writeCardDatabase(const QString &path, const Deck &deck, const std::vector<QByteArray> &pictures,
-                          const std::vector<std::vector<SymbolEntry>> &symbols)
+                          const std::vector<std::vector<SymbolEntry>> &symbols, const Guide *guide)
 {
     const QFileInfo target(path);
     if (!QDir().mkpath(target.absolutePath()))
@@ -107,6 +109,8 @@ QString writeCardDatabase(const QString &path, const Deck &deck, const std::vect
         error = db.open() ? insertCards(db, deck, pictures) : db.lastError().text();
         if (error.isEmpty())
             error = insertSymbols(db, deck, symbols);
+        if (error.isEmpty() && guide)
+            error = writeGuideTables(db, *guide);
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CardEntry.h"
+#include "GuideSource.h"
 #include "SymbolKey.h"
 
 #include <QByteArray>
@@ -14,9 +15,10 @@
 // the symbol key of each card in order from position 1, its place as fractions of the
 // upright picture or NULL. pictures[i] and symbols[i] belong to deck[i]. The file is written
 // beside the target and moved into place only when complete, so a failed run leaves any
-// earlier database untouched. Returns an empty text on success, else the reason.
+// earlier database untouched. With a guide, its tables are written too (see GuideDatabaseWriter.h).
+// Returns an empty text on success, else the reason.
 QString writeCardDatabase(const QString &path, const Deck &deck, const std::vector<QByteArray> &pictures,
-                          const std::vector<std::vector<SymbolEntry>> &symbols = {});
+                          const std::vector<std::vector<SymbolEntry>> &symbols = {}, const Guide *guide = nullptr);
 
 // Puts the complete file in the target's place in one step, replacing any earlier file:
 // whoever looks finds the old database or the new one, never none. Empty on success,
