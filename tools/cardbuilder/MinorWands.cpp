@@ -353,18 +353,8 @@ const KeyLine tenKey[] = {
 
 KeyLines wandsKey(int number)
 {
-    switch (number) {
-    case 2: return twoKey;
-    case 3: return threeKey;
-    case 4: return fourKey;
-    case 5: return fiveKey;
-    case 6: return sixKey;
-    case 7: return sevenKey;
-    case 8: return eightKey;
-    case 9: return nineKey;
-    case 10: return tenKey;
-    default: return {};
-    }
+    static const KeyLines keys[] = {twoKey, threeKey, fourKey, fiveKey, sixKey, sevenKey, eightKey, nineKey, tenKey};
+    return numberedKey(keys, number);
 }
 
 MinorScene wandsScene(int number)

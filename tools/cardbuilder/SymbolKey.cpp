@@ -96,3 +96,9 @@ KeyLines symbolKey(int group, int rankInGroup)
     default: return {};
     }
 }
+
+KeyLines numberedKey(std::span<const KeyLines> twoToTen, int number)
+{
+    const auto index = std::size_t(number - 2);
+    return number >= 2 && index < twoToTen.size() ? twoToTen[index] : KeyLines();
+}

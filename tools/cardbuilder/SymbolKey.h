@@ -73,6 +73,9 @@ std::vector<SymbolEntry> joinSymbolKey(const CardEntry &card, KeyLines key, cons
 // The key of a card by its place in its group (as CardArt::drawCard takes it).
 KeyLines symbolKey(int group, int rankInGroup);
 
+// The key of a numbered card from the keys of the Two to the Ten of its suit.
+KeyLines numberedKey(std::span<const KeyLines> twoToTen, int number);
+
 // The keys of each kind of picture, kept in the files that draw them.
 KeyLines aceKey(int group);
 KeyLines earlyMajorKey(int number);
