@@ -97,7 +97,7 @@ const KeyLine knightOfPentacles[] = {
     {"standing horse", "The heavy horse standing still: patience, reliability and steady, methodical work."},
     {"coin weighed", "The coin held and weighed: careful handling of resources."},
     {"sprig of leaves", "Leaves on the helmet: growth that comes slowly and surely."},
-    {"fertile ground", "The tilled, green field: the ground prepared, the harvest to come."},
+    {"fertile ground", "The green field: the ground prepared, the harvest to come."},
 };
 const KeyLine knightOfSwords[] = {
     {"charging horse", "The horse charging at full gallop: haste, ambition and headlong action."},
@@ -129,7 +129,7 @@ const KeyLine queenOfSwords[] = {
     {"wind and clouds", "Clouds below her: the element of air, thought above feeling."},
 };
 const KeyLine kingOfCups[] = {
-    {"throne on the sea", "The throne floating on a stormy sea: feeling mastered, calm amid the waves."},
+    {"throne on the sea", "The throne standing on the open sea: feeling mastered, calm amid the waves."},
     {"fish amulet", "The fish amulet: creativity and the spirit, worn close."},
     {"sceptre", "The short sceptre: authority held lightly, with compassion."},
     {"ship and fish", "A ship passing and a fish leaping: the world of business and the world of emotion, both at ease."},

@@ -344,7 +344,7 @@ const KeyLine temperanceKey[] = {
     {"angel", "The winged angel: balance, healing and a guiding middle way."},
     {"two cups", "Water poured between two cups: blending opposites, patience in finding the right mix."},
     {"foot in the water", "One foot in the water, one on land: feeling and practicality held together."},
-    {"triangle in a square", "A triangle in a square on the robe: spirit brought into the body."},
+    {"triangle in a square", "The triangle within a square above the angel: spirit brought down into the body."},
 };
 const KeyLine devilKey[] = {
     {"horned figure", "The horned figure on the dark altar: temptation, addiction and the shadow self."},

@@ -397,7 +397,7 @@ void world(QPainter &p)
 const KeyLine starKey[] = {
     {"great star", "The great eight-pointed star: hope and guidance shining after the storm."},
     {"seven small stars", "Seven smaller stars: the lights of the sky, a sense of being guided."},
-    {"kneeling figure", "The figure kneeling unclothed at the water: openness, nothing left to hide."},
+    {"kneeling figure", "The figure kneeling by the pool, pouring freely: openness and quiet trust after hardship."},
     {"two jugs", "Water poured from two jugs on land and into the pool: renewal given to body and feeling."},
     {"pool", "The pool: the deep well of the unconscious, refilled."},
 };

@@ -327,7 +327,7 @@ void tenFront(QPainter &p, int)
 const KeyLine twoKey[] = {
     {"juggler", "A figure juggling two coins: balancing demands, keeping several things going."},
     {"endless loop", "The endless loop binding the coins: the ongoing flow of give and take."},
-    {"waves", "Ships riding the high waves behind: ups and downs handled with flexibility."},
+    {"waves", "The high waves behind: ups and downs, ridden with flexibility."},
 };
 const KeyLine threeKey[] = {
     {"mason", "The mason at work on the arch: skill, craft and work done well."},

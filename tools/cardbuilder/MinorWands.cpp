@@ -120,7 +120,7 @@ const Brawler brawlers[] = {{{-46, 84}, 92, -1, 34, QColor(200, 70, 50)},
 QPointF raisedGrip(const Brawler &one)
 {
     const double s = one.height / 120;
-    return one.feet + QPointF(one.side * 20 * s, -122 * s);
+    return one.feet + QPointF(one.side * 30 * s, -124 * s);
 }
 const SymbolPlace fiveWands[] = {grippedAt(raisedGrip(brawlers[0]), 150, brawlers[0].degrees),
                                  grippedAt(raisedGrip(brawlers[1]), 150, brawlers[1].degrees),
@@ -135,7 +135,7 @@ Person brawler(const Brawler &one)
     youth.feet = {one.feet + QPointF(-14 * s, 0), one.feet + QPointF(14 * s, 0)};
     youth.knees = {youth.hip + QPointF(-12 * s, 28 * s), youth.hip + QPointF(12 * s, 28 * s)};
     const QPointF grip = raisedGrip(one);
-    const QPointF lower = grip + QTransform().rotate(one.degrees).map(QPointF(0, 18 * s));
+    const QPointF lower = grip + QTransform().rotate(one.degrees).map(QPointF(0, 20 * s));
     reach(youth, one.side < 0 ? 0 : 1, grip);
     reach(youth, one.side < 0 ? 1 : 0, lower);
     return youth;
@@ -311,7 +311,7 @@ void tenFront(QPainter &p, int)
 const KeyLine twoKey[] = {
     {"globe", "The world held in one hand: plans that reach far beyond where you stand."},
     {"ramparts", "The castle wall: a safe base, and the question of whether to leave it."},
-    {"wands", "One staff in hand, one fixed at the wall: what is already won and what is still to do."},
+    {"wands", "One staff in hand, one standing beside: what is already won and what is still to do."},
 };
 const KeyLine threeKey[] = {
     {"ships", "Ships out on the water: ventures sent out, trade and news expected home."},
