@@ -107,6 +107,7 @@ const KeyLine knightOfSwords[] = {
 };
 const KeyLine queenOfCups[] = {
     {"closed cup", "The ornate closed cup she gazes at: the inner world she keeps and reads, intuition held within."},
+    {"shell throne", "The scallop-shell crest of her throne: the gifts of the sea, love and imagination."},
     {"sea creatures on the throne", "Sea creatures carved on the throne: deep feeling, one with the water."},
     {"sea", "The sea at her feet: emotion and the unconscious, calm and deep."},
 };

@@ -173,6 +173,29 @@ void drawKingThrone(QPainter &p, QPointF c, const QColor &robe, double halfWidth
     p.restore();
 }
 
+void drawScallopShell(QPainter &p, QPointF hinge, double radius)
+{
+    // A fan of ribs opening upward from the hinge, its rim scalloped.
+    p.save();
+    QPainterPath shell(hinge);
+    const int ribs = 7;
+    for (int i = 0; i <= ribs; ++i) {
+        const double angle = -80 + i * 160.0 / ribs;
+        shell.lineTo(ArtShapes::polar(hinge, radius, angle));
+        if (i < ribs)
+            shell.quadTo(ArtShapes::polar(hinge, radius * 1.12, angle + 80.0 / ribs),
+                         ArtShapes::polar(hinge, radius, angle + 160.0 / ribs));
+    }
+    shell.closeSubpath();
+    p.setPen(outline(paleGold, 1.2));
+    p.setBrush(QColor(250, 226, 200));
+    p.drawPath(shell);
+    p.setPen(QPen(QColor(200, 150, 120), 1.2));
+    for (int i = 1; i < ribs; ++i)
+        p.drawLine(hinge, ArtShapes::polar(hinge, radius * 0.95, -80 + i * 160.0 / ribs));
+    p.restore();
+}
+
 void drawFishHead(QPainter &p, QPointF mouth, double size, int facing)
 {
     p.save();

@@ -26,6 +26,7 @@ void drawKingThrone(QPainter &p, QPointF centre, const QColor &robe, double half
                     bool gabled = false);
 
 // Traditional details, each facing right unless told.
+void drawScallopShell(QPainter &p, QPointF hinge, double radius);
 void drawFishHead(QPainter &p, QPointF mouth, double size, int facing);
 void drawLeapingFish(QPainter &p, QPointF centre, double size);
 void drawLiddedCup(QPainter &p, QPointF centre, double height);

@@ -38,8 +38,10 @@ void crownQueen(QPainter &p, const Person &queen)
 void queenOfCups(QPainter &p, const QColor &robe)
 {
     drawQueenThrone(p, QPointF(0, 0), robe);
+    drawScallopShell(p, QPointF(0, -82), 40);
+    markSymbol(p, "shell throne", QRectF(-46, -128, 92, 48));
     for (int side : {-1, 1})
-        drawFishHead(p, QPointF(side * 50, -100), 20, -side);
+        drawFishHead(p, QPointF(side * 54, -96), 20, -side);
     markSymbol(p, "sea creatures on the throne", QRectF(-64, -112, 128, 24));
     Person queen = enthroned(QPointF(-8, 52), robe);
     const double s = queen.scale;
