@@ -23,6 +23,14 @@ Vestral::Vestral(const Paths &paths, MessageService &messages)
       recording_(QDir(paths.goalFolder).filePath(QStringLiteral("progress.sqlite")), messages)
 {
     cards_.databasePath = paths.cardDatabase;
+    settings_.setWriteFailureHandler([this](const QString &reason) {
+        messages_.show(QStringLiteral("Your settings cannot be saved to %1: %2.\n\nVestral goes on with your "
+                                      "choices for this session, but they are not kept after it ends. Free some "
+                                      "space and start Vestral again to save them; the settings saved earlier are "
+                                      "kept as they were.")
+                           .arg(QDir::toNativeSeparators(paths_.settingsFile), reason),
+                       MessageIcon::Exclamation, MessageButtons::Ok);
+    });
 }
 
 Vestral::~Vestral()
