@@ -44,10 +44,10 @@ StudyTotals readTotals(const QSqlDatabase &db, const QDate &today)
     for (int i = 0; i < 3; ++i)
         query.addBindValue(flashCardKind);
     if (query.exec() && query.next()) {
-        totals.tests = query.value(0).toInt();
-        totals.flashCardRuns = query.value(1).toInt();
-        totals.questionsAnswered = query.value(2).toInt();
-        totals.daysStudied = query.value(3).toInt();
+        totals.tests = query.value(0).toLongLong();
+        totals.flashCardRuns = query.value(1).toLongLong();
+        totals.questionsAnswered = query.value(2).toLongLong();
+        totals.daysStudied = query.value(3).toLongLong();
     }
     std::vector<QDate> days;
     if (query.exec(QStringLiteral("SELECT DISTINCT day FROM tests ORDER BY day DESC")))

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordFixture.h"
 #include "progress/Csv.h"
+#include "progress/PracticeRun.h"
+#include "progress/ProgressTexts.h"
 #include "progress/RecordExport.h"
 #include "progress/RecordSchema.h"
 #include "progress/StudyRecord.h"
@@ -661,6 +663,37 @@ private slots:
         QCOMPARE(filesIn(folder).size(), earlierExport ? 2 : 1);
         if (earlierExport)
             QCOMPARE(contents(target), QByteArray("an earlier export\r\n"));
+    }
+    void hugeTotalsAreCountedWhole()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+        writeLongRecord(path, 1);
+        {
+            RawDatabase raw(path);
+            QVERIFY(raw.exec(QStringLiteral("UPDATE tests SET questions = 2147483647")));
+            QVERIFY(raw.exec(QStringLiteral("INSERT INTO tests SELECT id + 1, started, ended, day, kind, level, meaning,"
+                                            " groups, questions, score, right_count, asked_count FROM tests")));
+        }
+        StudyRecord record(path);
+        const StudyTotals totals = record.summary(today).totals;
+        QCOMPARE(totals.questionsAnswered, Q_INT64_C(4294967294));
+        QVERIFY2(totalsText(totals).contains(QStringLiteral("4294967294 questions answered")),
+                 qPrintable(totalsText(totals)));
+    }
+
+    void aCardNumberBeyondSixteenBitsStaysItself()
+    {
+        QTemporaryDir folder;
+        StudyRecord record(folder.filePath(QStringLiteral("progress.sqlite")));
+        QVERIFY(record.record(descriptionTest(on(today.addDays(-10)), {{65537, false}, {3, false}})).ok());
+        const std::vector<int> due = record.practice(today).cardIds;
+        QCOMPARE(due.size(), std::size_t(2));
+        QVERIFY(std::find(due.begin(), due.end(), 65537) != due.end());
+        const CardList list = practiceCardList(due);
+        QCOMPARE(std::vector<qint32>(list.CardIDs.begin(), list.CardIDs.end() - 1), std::vector<qint32>(due.begin(), due.end()));
+        QCOMPARE(record.history(65537).size(), std::size_t(1));
+        QCOMPARE(record.history(1).size(), std::size_t(0));
     }
 };
 
