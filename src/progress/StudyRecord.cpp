@@ -161,6 +161,7 @@ StudyRecord::OpenState StudyRecord::open()
         case RecordTrouble::Damaged:
             return OpenState::Damaged;
         case RecordTrouble::Busy:
+            problem_ += QStringLiteral(" and did not let go of it; close that program and start Vestral again");
             return OpenState::LeftAlone;
         default:
             return OpenState::Unavailable;
@@ -270,9 +271,12 @@ RecordOutcome StudyRecord::failure(const QString &what, const QString &keptAside
     outcome.keptAside = keptAside;
     problem_ = what;
     if (telling == Telling::Always || !failureTold_ || !keptAside.isEmpty()) {
-        outcome.message = QStringLiteral("Your progress could not be saved, because %1. %2 Vestral tries again "
-                                         "after your next test; nothing recorded earlier is lost.")
-                              .arg(what, keptAsideText(keptAside))
+        const QString next = leftAlone_.isEmpty()
+                                 ? QStringLiteral("Vestral tries again after your next test;")
+                                 : QStringLiteral("The tests of this session are not recorded;");
+        outcome.message = QStringLiteral("Your progress could not be saved, because %1. %2 %3 nothing recorded "
+                                         "earlier is lost.")
+                              .arg(what, keptAsideText(keptAside), next)
                               .simplified();
         failureTold_ = true;
     }
