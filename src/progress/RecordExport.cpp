@@ -2,6 +2,7 @@
 #include "RecordExport.h"
 
 #include "Csv.h"
+#include "OwnConnection.h"
 #include "ProgressTexts.h"
 #include "RecordProblems.h"
 #include "StoredValues.h"
@@ -17,8 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-std::atomic<int> exportConnections{0};
 
 // How often a long export looks whether it was cancelled and says how far it got.
 constexpr qint64 rowsBetweenChecks = 512;
@@ -51,29 +50,6 @@ QStringList answerRow(const QSqlQuery &query, const CardNames &cardNames)
             keywordQuestion ? query.value(13).toString() : QString()};
 }
 
-// Opens its own connection to the record and closes it again, whichever thread it runs on.
-class ExportConnection
-{
-public:
-    explicit ExportConnection(const QString &path)
-        : name_(QStringLiteral("vestral-export-%1").arg(++exportConnections))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        db.open();
-    }
-    ~ExportConnection()
-    {
-        QSqlDatabase::database(name_, false).close();
-        QSqlDatabase::removeDatabase(name_);
-    }
-    QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
-
-private:
-    QString name_;
-};
-
 } // namespace
 
 RecordOutcome exportRecordCsv(const QString &recordPath, const QString &targetPath, const CardNames &cardNames,
@@ -89,7 +65,7 @@ RecordOutcome exportRecordCsv(const QString &recordPath, const QString &targetPa
     };
     const auto stopped = [&]() { return control && control->cancelled.load(); };
 
-    ExportConnection connection(recordPath);
+    const OwnConnection connection(recordPath, QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     QSqlDatabase db = connection.db();
     if (!db.isOpen())
         return failed(plainRecordProblem(db.lastError()));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudyRecord.h"
 
+#include "OwnConnection.h"
 #include "RecordExport.h"
 #include "RecordProblems.h"
 #include "RecordSchema.h"
@@ -76,17 +77,13 @@ void StudyRecord::checkPagesOnce()
     const int generation = fileGeneration_;
     const QString path = path_;
     pageCheck_ = QThread::create([this, generation, path] {
-        const QString name = QStringLiteral("vestral-check-%1").arg(++connectionCounter);
         RecordTrouble trouble = RecordTrouble::None;
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(path);
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
-            if (db.open())
-                trouble = checkRecordPages(db);
-            db.close();
+            const OwnConnection connection(
+                path, QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+            if (connection.db().isOpen())
+                trouble = checkRecordPages(connection.db());
         }
-        QSqlDatabase::removeDatabase(name);
         QMetaObject::invokeMethod(this, [this, generation, trouble] { pagesCheckedOut(generation, trouble); },
                                   Qt::QueuedConnection);
     });
