@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordExport.h"
 
+#include "CardNotes.h"
 #include "Csv.h"
 #include "OwnConnection.h"
 #include "ProgressTexts.h"
@@ -28,7 +29,8 @@ QStringList headerRow()
             QStringLiteral("kind"),     QStringLiteral("level"),    QStringLiteral("meanings"),
             QStringLiteral("groups"),   QStringLiteral("score"),    QStringLiteral("question"),
             QStringLiteral("card id"),  QStringLiteral("card"),     QStringLiteral("side"),
-            QStringLiteral("result"),   QStringLiteral("keywords ticked"), QStringLiteral("keywords to find")};
+            QStringLiteral("result"),   QStringLiteral("keywords ticked"), QStringLiteral("keywords to find"),
+            QStringLiteral("note")};
 }
 
 QStringList answerRow(const QSqlQuery &query, const CardNames &cardNames)
@@ -47,7 +49,14 @@ QStringList answerRow(const QSqlQuery &query, const CardNames &cardNames)
             sideName(StoredValues::side(query.value(10))),
             result ? (*result ? QStringLiteral("right") : QStringLiteral("wrong")) : QStringLiteral("seen"),
             keywordQuestion ? query.value(12).toString() : QString(),
-            keywordQuestion ? query.value(13).toString() : QString()};
+            keywordQuestion ? query.value(13).toString() : QString(), QString()};
+}
+
+QStringList noteRow(int cardId, const QString &note, const CardNames &cardNames)
+{
+    return {QString(), QString(), QString(), QStringLiteral("note"), QString(), QString(), QString(), QString(),
+            QString(), QString::number(cardId), cardNames ? cardNames(cardId) : QString(), QString(), QString(),
+            QString(), QString(), note};
 }
 
 } // namespace
@@ -108,6 +117,9 @@ RecordOutcome exportRecordCsv(const QString &recordPath, const QString &targetPa
     }
     if (query.lastError().isValid())
         return failed(plainRecordProblem(query.lastError()));
+    // The learner's notes follow the answers, one line per card.
+    for (const auto &[cardId, note] : CardNotes::readAll(db))
+        chunk += Csv::row(noteRow(cardId, note, cardNames));
     if (!file.write(chunk) || !file.commit())
         return failed(file.problem());
     if (control && control->progressed)
