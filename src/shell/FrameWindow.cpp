@@ -24,15 +24,16 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-FrameWindow::FrameWindow(Vestral &app) : app_(app)
+FrameWindow::FrameWindow(Vestral &app) : app_(app), sizeMemory_(app.settings(), QStringLiteral("Test"))
 {
     setObjectName(QStringLiteral("MDI"));
     // Window flags before any child: set later, they would restyle every control again.
-    makeFixedDialogLike(this);
+    makeDialogLike(this);
     setWindowTitle(QStringLiteral("Vestral v1.0"));
     setWindowIcon(programIcon());
 
-    auto *client = new QWidget(this);
+    auto *client = client_ = new QWidget(this);
+    client->setObjectName(QStringLiteral("MDIClient"));
     auto *layout = new QHBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -56,7 +57,7 @@ FrameWindow::FrameWindow(Vestral &app) : app_(app)
     // The client area holds the test window exactly, so only the test's own options scroll.
     const int frame = 2 * area_->frameWidth();
     client->setFixedSize(tw(2800) + tw(12000) + frame, tw(8100) + frame);
-    setCentralWidget(client);
+    holdInScrollArea(this, client);
     // Enter presses the focused button, as Space does.
     pressOnEnter(client, {});
 
@@ -84,6 +85,7 @@ void FrameWindow::buildMenus()
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, [] { OpenHelpPage(); });
     mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
+    mnuOnline->setShortcut(QKeySequence(Qt::Key_F1));
     mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [] { OpenHomePage(); });
     mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
@@ -92,6 +94,26 @@ void FrameWindow::buildMenus()
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this, [this] { mnuAbout_Click(); });
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+
+    // Ctrl+Q ends the program from here too, once the test may be left.
+    auto *quit = new QAction(this);
+    quit->setObjectName(QStringLiteral("quitProgram"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, [this] { quitProgram(); });
+    addAction(quit);
+}
+
+bool FrameWindow::confirmLeavingTest()
+{
+    return app_.messages().show(QStringLiteral("Do you want to Quit Test?"), MessageIcon::Warning,
+                                MessageButtons::YesNo)
+           == MessageAnswer::Yes;
+}
+
+void FrameWindow::quitProgram()
+{
+    if (confirmLeavingTest())
+        app_.UnloadAllForms();
 }
 
 void FrameWindow::MDIForm_Load()
@@ -104,9 +126,7 @@ void FrameWindow::MDIForm_Load()
 
 void FrameWindow::cmd_Click(int index)
 {
-    if (app_.messages().show(QStringLiteral("Do you want to Quit Test?"), MessageIcon::Warning,
-                             MessageButtons::YesNo)
-        != MessageAnswer::Yes)
+    if (!confirmLeavingTest())
         return;
     MainWindow *main = app_.frmNextToMain();
     main->show();
@@ -152,13 +172,20 @@ void FrameWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!centred_) {
         centred_ = true;
-        centreOnScreen(this);
+        placeOnScreen(this, naturalSize(), sizeMemory_.chosen());
+        openedSize_ = size();
     }
+}
+
+QSize FrameWindow::naturalSize() const
+{
+    return client_->size() + QSize(0, menuBar()->sizeHint().height());
 }
 
 void FrameWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
+    sizeMemory_.windowClosed(openedSize_, size());
     if (unloading_)
         return;
     unloading_ = true;

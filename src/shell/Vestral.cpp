@@ -96,6 +96,15 @@ void Vestral::frameWindowClosed()
     }
 }
 
+void Vestral::bringWindowForward()
+{
+    QWidget *window = frame_ ? static_cast<QWidget *>(frame_) : static_cast<QWidget *>(frmNextToMain());
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void Vestral::UnloadAllForms()
 {
     if (frame_)
@@ -164,7 +173,7 @@ void Vestral::resetProgress()
 {
     const MessageAnswer answer = messages_.show(
         QStringLiteral("Start your progress afresh? Your record so far is kept as a copy beside it."),
-        MessageIcon::Warning, MessageButtons::YesNo);
+        MessageIcon::Warning, MessageButtons::YesNoSafeNo);
     if (answer != MessageAnswer::Yes)
         return;
     const RecordOutcome outcome = studyRecord().reset();

@@ -115,7 +115,7 @@ private slots:
                                 "aims to make the concept of reading tarot cards easier to people who are interested "
                                 "in studying this method of divination. This not only helps you improve your psychic "
                                 "abilities but also answers a lot of queries to your problems and worries and "
-                                "prepares your for the worst."));
+                                "prepares you for the worst."));
         QCOMPARE(about->Label7->geometry(), QRect(8, 64, 543, 103));
         QCOMPARE(about->cmdOK->text(), QStringLiteral("&OK"));
         QCOMPARE(about->cmdOK->geometry(), QRect(448, 375, 105, 25));

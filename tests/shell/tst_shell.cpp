@@ -65,7 +65,7 @@ private slots:
     {
         TestEnvironment env;
         MainWindow *main = env.app().frmNextToMain();
-        QCOMPARE(main->centralWidget()->size(), QSize(767, 409));
+        QCOMPARE(main->client()->size(), QSize(767, 409));
         QCOMPARE(main->windowFlags() & Qt::WindowMaximizeButtonHint, Qt::WindowFlags());
         QCOMPARE(main->windowFlags() & Qt::WindowMinimizeButtonHint, Qt::WindowFlags());
         const QStringList captions{"&Settings", "&Memorize Cards", "&Test Options", "&Goal"};
@@ -79,7 +79,7 @@ private slots:
         for (const auto &[name, panel] : panels) {
             QVERIFY2(panel, name);
             QCOMPARE(panel->objectName(), QString::fromLatin1(name));
-            QCOMPARE(panel->parentWidget(), main->centralWidget());
+            QCOMPARE(panel->parentWidget(), main->client());
             QCOMPARE(panel->geometry(), QRect(201, 0, 567, 410));
         }
     }
