@@ -147,6 +147,8 @@ void TestWindow::buildOptions()
     descriptionScroll = new QScrollArea(this);
     descriptionScroll->setObjectName(QStringLiteral("descriptionScroll"));
     descriptionScroll->setFrameShape(QFrame::NoFrame);
+    // The options are the stops; the area around them is none (a screen reader would find it unnamed).
+    descriptionScroll->setFocusPolicy(Qt::NoFocus);
     descriptionScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     descriptionScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     descriptionScroll->setPalette(palette());

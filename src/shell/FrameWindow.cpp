@@ -17,12 +17,44 @@
 #include "testsetup/TestOptionsPanel.h"
 #include "testsetup/TestReset.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+
+namespace {
+
+// The test's sub-window lets Tab go on to the frame's toolbar and back, as if the test were part of
+// the frame: a sub-window of its own would keep the keyboard inside the test.
+class OpenSubWindow : public QMdiSubWindow
+{
+public:
+    using QMdiSubWindow::QMdiSubWindow;
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        QWidget *top = window();
+        QWidget *from = QApplication::focusWidget();
+        if (!from || !top->isAncestorOf(from))
+            return QMdiSubWindow::focusNextPrevChild(next);
+        for (QWidget *w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+             w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+            // A sub-window passes its focus on to what it holds; it is no stop of its own.
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !qobject_cast<QMdiSubWindow *>(w)
+                && w->isEnabled() && top->isAncestorOf(w) && w->isVisibleTo(top)) {
+                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 FrameWindow::FrameWindow(Vestral &app) : app_(app), sizeMemory_(app.settings(), QStringLiteral("Test"))
 {
@@ -156,7 +188,10 @@ void FrameWindow::mnuAbout_Click()
 
 void FrameWindow::adoptTestWindow(TestWindow *window)
 {
-    QMdiSubWindow *sub = area_->addSubWindow(window, Qt::FramelessWindowHint);
+    auto *sub = new OpenSubWindow(nullptr, Qt::FramelessWindowHint);
+    sub->setWidget(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    area_->addSubWindow(sub);
     sub->setObjectName(QStringLiteral("frmTestFrame"));
     sub->move(0, 0);
 }

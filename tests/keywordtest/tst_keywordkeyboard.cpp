@@ -5,6 +5,7 @@
 #include "shell/MainWindow.h"
 #include "shell/ResultPanel.h"
 #include "support/KeyboardUser.h"
+#include "support/KeywordTestStart.h"
 #include "support/TestEnvironment.h"
 #include "testsetup/TestOptionsPanel.h"
 
@@ -18,23 +19,6 @@
 using namespace KeyboardUser;
 
 namespace {
-
-// Opens the wizard with Alt+T, chooses the keyword test with the arrow key and the level on
-// page 3, and starts it with Enter on each page.
-KeywordPanel *startKeywordTestByKeyboard(TestEnvironment &env, int level)
-{
-    MainWindow *main = env.app().frmNextToMain();
-    if (!activate(main))
-        return nullptr;
-    pressAccessKey(Qt::Key_T);
-    press(Qt::Key_Down);
-    press(Qt::Key_Return);
-    press(Qt::Key_Return);
-    for (int i = 0; i < level; ++i)
-        press(Qt::Key_Down);
-    press(Qt::Key_Return);
-    return main->frontPanel() == main->picKeywords ? main->picKeywords.get() : nullptr;
-}
 
 using KeywordTicks::isOwnSlot;
 

@@ -11,6 +11,7 @@
 #include "shell/MainWindow.h"
 #include "shell/ResultPanel.h"
 #include "support/KeyboardUser.h"
+#include "support/KeywordTestStart.h"
 #include "support/TestEnvironment.h"
 #include "testsetup/TestOptionsPanel.h"
 
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QListView>
 #include <QtTest>
 
 using namespace KeyboardUser;
@@ -26,8 +28,11 @@ using namespace KeyboardUser;
 namespace {
 
 // The panel of the main window, or the wizard page, that the row names.
-QWidget *bringForward(MainWindow *main, const QString &name)
+QWidget *bringForward(TestEnvironment &env, MainWindow *main, const QString &name)
 {
+    // The keyword panel is seen only during a test.
+    if (name == QLatin1String("picKeywords"))
+        return startKeywordTestByKeyboard(env, 0);
     // Every panel is made, so that the test sees each one behind the front.
     const std::pair<const char *, Panel *> panels[]{
         {"picSettings", main->picSettings}, {"picMemorize", main->picMemorize},
@@ -81,6 +86,7 @@ private slots:
         QTest::newRow("report") << "picResult" << "txtResult";
         QTest::newRow("goals") << "picGoal" << "Check1";
         QTest::newRow("about") << "picAbout" << "cmdOK";
+        QTest::newRow("progress") << "picProgress" << "lstDeck";
     }
 
     void tabReachesOnlyTheFrontPanel()
@@ -93,7 +99,7 @@ private slots:
         // A page 2 as the description type leaves it: every meaning control in use.
         if (front == QLatin1String("picTestOptions2"))
             main->picTestOptions->chkMeaning1->setChecked(true);
-        QWidget *panel = bringForward(main, front);
+        QWidget *panel = bringForward(env, main, front);
         QVERIFY(panel && panel->isVisible());
 
         QVERIFY(focused());
@@ -108,12 +114,63 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QVERIFY2(round.contains(main->cmd[i]) || focused() == main->cmd[i], qPrintable(names(round)));
 
+        // Each stop once, every one named, no two alike; the panel's controls in one run, then the toolbar's.
+        const QList<QWidget *> stops = QList<QWidget *>{focused()} + round;
+        QSet<QString> heard;
+        int changes = 0;
+        for (qsizetype i = 0; i < stops.size(); ++i) {
+            QWidget *stop = stops[i];
+            QCOMPARE(stops.count(stop), 1);
+            const QString name = accessibleName(stop);
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(stop->objectName()));
+            QVERIFY2(!heard.contains(name), qPrintable(name + QStringLiteral(" twice in ") + names(stops)));
+            heard << name;
+            if (toolbar->isAncestorOf(stop) != toolbar->isAncestorOf(stops[(i + 1) % stops.size()]))
+                ++changes;
+        }
+        QVERIFY2(changes == 2, qPrintable(names(stops)));
+
         // Whatever lies behind is hidden from the keyboard and from screen readers alike.
         for (Panel *other : main->findChildren<Panel *>()) {
             if (other == panel || other->isAncestorOf(panel) || panel->isAncestorOf(other))
                 continue;
             QVERIFY2(!other->isVisible() && !announcedAsShown(other), qPrintable(other->objectName()));
         }
+    }
+
+    void panelsBehindTellScreenReadersNothing_data()
+    {
+        QTest::addColumn<QString>("front");
+        for (const char *panel : {"picSettings", "picMemorize", "picTestOptions", "picKeywords", "picResult",
+                                  "picGoal", "picAbout"})
+            QTest::newRow(panel) << panel;
+    }
+
+    void panelsBehindTellScreenReadersNothing()
+    {
+        QFETCH(QString, front);
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        QVERIFY(activate(main));
+        // The progress panel has been used: a card of its deck is the current one.
+        ProgressPanel *progress = main->picProgress;
+        main->showPanel(progress);
+        progress->lstDeck->setFocus();
+        QVERIFY(press(Qt::Key_Right));
+        QVERIFY(progress->lstDeck->currentIndex().isValid());
+
+        QWidget *panel = bringForward(env, main, front);
+        for (Panel *other : main->findChildren<Panel *>()) {
+            if (other == panel || other->isAncestorOf(panel) || panel->isAncestorOf(other))
+                continue;
+            const QStringList heard = partsAnnouncedAsShown(QAccessible::queryAccessibleInterface(other));
+            QVERIFY2(heard.isEmpty(), qPrintable(other->objectName() + QStringLiteral(": ") + heard.join(u'|')));
+        }
+
+        // Coming back, the deck is where the learner left it, and its cards are heard again.
+        main->showPanel(progress);
+        QCOMPARE(progress->lstDeck->currentIndex().row(), 1);
+        QVERIFY(partsAnnouncedAsShown(QAccessible::queryAccessibleInterface(progress->lstDeck)).size() > 1);
     }
 
     void accessKeysOfHiddenPanelsDoNothing()
