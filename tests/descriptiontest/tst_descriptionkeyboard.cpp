@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace DescriptionTestStart;
@@ -304,6 +305,43 @@ private slots:
         QVERIFY(window->optAnswer[0]->isVisible());
         QCOMPARE(focused(), static_cast<QWidget *>(window->optAnswer[0]));
         QCOMPARE(window->lblQCount->text(), QStringLiteral("1 of 14"));
+    }
+
+    void functionKeysDuringATest_data()
+    {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("No to the quit question") << false;
+        QTest::newRow("Yes to the quit question") << true;
+    }
+
+    void functionKeysDuringATest()
+    {
+        QFETCH(bool, quit);
+        TestEnvironment env;
+        TestWindow *window = startOverTheCups(env, QStringLiteral("0"));
+        QVERIFY(window);
+        FrameWindow *frame = env.app().loadedFrame();
+        QSignalSpy help(frame->mnuOnline, &QAction::triggered);
+        QVERIFY(press(Qt::Key_F1));
+        QCOMPARE(help.count(), 1);
+
+        frame->mnuAbout->trigger();
+        QVERIFY(window->picAbout->isVisible());
+        QVERIFY(press(Qt::Key_Escape));
+        QVERIFY(!window->picAbout->isVisible());
+        QCOMPARE(focused(), static_cast<QWidget *>(window->optAnswer[0]));
+
+        // Ctrl+Q asks before it leaves the test, and then ends the program.
+        env.messages.answerYes = quit;
+        QVERIFY(press(Qt::Key_Q, Qt::ControlModifier));
+        QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Do you want to Quit Test?")});
+        if (!quit) {
+            QCOMPARE(env.app().loadedFrame(), frame);
+            QCOMPARE(window->lblQCount->text(), QStringLiteral("1 of 14"));
+            return;
+        }
+        QVERIFY(!frame->isVisible());
+        QVERIFY(!env.app().loadedMain() || !env.app().loadedMain()->isVisible());
     }
 
     void onlyTheOptionsScroll_data()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/AboutPanel.h"
 #include "common/FrontStack.h"
+#include "common/MessageService.h"
 #include "common/PressableLabel.h"
 #include "goals/GoalPanel.h"
 #include "keywordtest/KeywordPanel.h"
@@ -20,7 +21,11 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QLabel>
 #include <QListView>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace KeyboardUser;
@@ -58,6 +63,29 @@ QString names(const QList<QWidget *> &widgets)
     for (const QWidget *widget : widgets)
         list << widget->objectName();
     return list.join(QLatin1Char(' '));
+}
+
+// The access letters a user can press in the window as it stands: those of the shown buttons,
+// of labels that lead to a control, and of the menu bar's menus.
+QStringList accessLetters(QWidget *window)
+{
+    QStringList letters;
+    const auto letterOf = [](const QString &text) {
+        const QString single = QString(text).replace(QStringLiteral("&&"), QString());
+        const qsizetype at = single.indexOf(QLatin1Char('&'));
+        return at >= 0 && at + 1 < single.size() ? single.mid(at + 1, 1).toUpper() : QString();
+    };
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (button->isVisible() && button->isEnabled())
+            letters << letterOf(button->text());
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->isVisible() && label->buddy())
+            letters << letterOf(label->text());
+    if (auto *main = qobject_cast<QMainWindow *>(window))
+        for (QAction *menu : main->menuBar()->actions())
+            letters << letterOf(menu->text());
+    letters.removeAll(QString());
+    return letters;
 }
 
 QString goalFileText(TestEnvironment &env, int goal)
@@ -171,6 +199,91 @@ private slots:
         main->showPanel(progress);
         QCOMPARE(progress->lstDeck->currentIndex().row(), 1);
         QVERIFY(partsAnnouncedAsShown(QAccessible::queryAccessibleInterface(progress->lstDeck)).size() > 1);
+    }
+
+    void everyAccessLetterBelongsToOneControl_data()
+    {
+        tabReachesOnlyTheFrontPanel_data();
+    }
+
+    void everyAccessLetterBelongsToOneControl()
+    {
+        QFETCH(QString, front);
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        QVERIFY(activate(main));
+        if (front == QLatin1String("picTestOptions2"))
+            main->picTestOptions->chkMeaning1->setChecked(true);
+        QVERIFY(bringForward(env, main, front));
+        const QStringList letters = accessLetters(main);
+        QVERIFY(!letters.isEmpty());
+        for (const QString &letter : letters)
+            QVERIFY2(letters.count(letter) == 1, qPrintable(letter + QStringLiteral(" in ") + letters.join(u' ')));
+    }
+
+    void goalsAreSavedWithTheirOwnLetters_data()
+    {
+        QTest::addColumn<int>("goal");
+        QTest::addColumn<Qt::Key>("letter");
+        QTest::newRow("goal 1") << 1 << Qt::Key_V;
+        QTest::newRow("goal 2") << 2 << Qt::Key_E;
+    }
+
+    void goalsAreSavedWithTheirOwnLetters()
+    {
+        QFETCH(int, goal);
+        QFETCH(Qt::Key, letter);
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        QVERIFY(activate(main));
+        main->cmd_Click(3);
+        QPlainTextEdit *box = goal == 1 ? main->picGoal->txtGoal1 : main->picGoal->txtGoal2;
+        box->setPlainText(QStringLiteral("Learn the Wands"));
+        QVERIFY(pressAccessKey(letter));
+        QCOMPARE(goalFileText(env, goal), QStringLiteral("Learn the Wands\r\n"));
+        QCOMPARE(goalFileText(env, 3 - goal), QString());
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picGoal));
+    }
+
+    void functionKeysOfTheMainWindow()
+    {
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        QVERIFY(activate(main));
+        main->cmd_Click(1);
+        QSignalSpy help(main->mnuOnline, &QAction::triggered);
+        QVERIFY(press(Qt::Key_F1));
+        QCOMPARE(help.count(), 1);
+
+        // Esc closes About and gives back the panel before it.
+        main->mnuAbout->trigger();
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picAbout));
+        QVERIFY(press(Qt::Key_Escape));
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picMemorize));
+
+        // Ctrl+Q leaves as File > Exit does.
+        QSignalSpy exit(main->mnuExit, &QAction::triggered);
+        QVERIFY(press(Qt::Key_Q, Qt::ControlModifier));
+        QCOMPARE(exit.count(), 1);
+        QVERIFY(!main->isVisible());
+        QVERIFY(env.messages.shown.isEmpty());
+    }
+
+    void resettingTheRecordDefaultsToNo()
+    {
+        TestEnvironment env;
+        env.messages.answerYes = false;
+        env.app().frmNextToMain()->mnuResetProgress->trigger();
+        QCOMPARE(env.messages.shown.size(), 1);
+        QCOMPARE(env.messages.shown.first().buttons, MessageButtons::YesNoSafeNo);
+        // The real box: Enter gives the safe answer; the specified questions keep Yes as theirs.
+        const auto safe = DialogMessages::makeBox(QStringLiteral("Reset?"), MessageIcon::Warning,
+                                                  MessageButtons::YesNoSafeNo, nullptr);
+        QCOMPARE(safe->defaultButton(), safe->button(QMessageBox::No));
+        QCOMPARE(safe->escapeButton(), safe->button(QMessageBox::No));
+        const auto specified = DialogMessages::makeBox(QStringLiteral("Quit?"), MessageIcon::Warning,
+                                                       MessageButtons::YesNo, nullptr);
+        QVERIFY(specified->defaultButton() != specified->button(QMessageBox::No));
     }
 
     void accessKeysOfHiddenPanelsDoNothing()
