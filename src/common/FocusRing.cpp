@@ -66,7 +66,8 @@ void FocusRing::place()
         hide();
         return;
     }
-    setGeometry(target_->geometry().adjusted(-width, -width, width, width));
+    // Where the control meets the edge of what holds it, the ring is drawn over the control's own edge.
+    setGeometry(target_->geometry().adjusted(-width, -width, width, width).intersected(parentWidget()->rect()));
     show();
     raise();
 }

@@ -120,6 +120,21 @@ private slots:
         QCOMPARE(main->client()->size(), QSize(767, 409));
     }
 
+    void windowComesForwardWhenCalled()
+    {
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        main->show();
+        main->showMinimized();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        env.app().bringWindowForward();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QVERIFY(!main->isMinimized());
+    }
+
     void openingSizeNeverPassesTheScreen_data()
     {
         QTest::addColumn<QSize>("natural");

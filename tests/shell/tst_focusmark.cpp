@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/FocusRing.h"
+#include "common/Theme.h"
+#include "descriptiontest/DescriptionTestStart.h"
+#include "goals/GoalPanel.h"
+#include "progress/ProgressPanel.h"
+#include "shell/FrameWindow.h"
+#include "shell/MainWindow.h"
+#include "support/KeyboardUser.h"
+#include "support/KeywordTestStart.h"
+#include "support/TestEnvironment.h"
+
+#include <QCheckBox>
+#include <QtTest>
+#include <cmath>
+
+using namespace KeyboardUser;
+
+namespace {
+
+double luminance(QRgb pixel)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) + 0.0722 * channel(qBlue(pixel));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Along each side of the control, at ten places, the strongest change the focus makes in a band
+// across the control's edge; the weakest of these, over all four sides.
+double weakestMark(const QImage &focused, const QImage &unfocused, const QRect &control)
+{
+    constexpr int band = FocusRing::width;
+    double weakest = 1e9;
+    for (int side = 0; side < 4; ++side) {
+        for (int k = 1; k <= 10; ++k) {
+            double strongest = 1.0;
+            for (int d = -band; d <= band; ++d) {
+                const bool horizontal = side < 2;
+                const int along = horizontal ? control.left() + control.width() * k / 11 : control.top() + control.height() * k / 11;
+                const int edge = side == 0 ? control.top() : side == 1 ? control.bottom() : side == 2 ? control.left() : control.right();
+                const QPoint p = horizontal ? QPoint(along, edge + d) : QPoint(edge + d, along);
+                if (!focused.rect().contains(p))
+                    continue;
+                strongest = std::max(strongest, contrast(focused.pixel(p), unfocused.pixel(p)));
+            }
+            weakest = std::min(weakest, strongest);
+        }
+    }
+    return weakest;
+}
+
+// Every stop of the window's Tab round, each with the weakest contrast of its focus mark.
+QStringList weakMarks(QWidget *window)
+{
+    QStringList weak;
+    QWidget *start = focused();
+    if (!start)
+        return {QStringLiteral("no focus")};
+    for (int i = 0; i < 200; ++i) {
+        QWidget *stop = focused();
+        const QImage withFocus = window->grab().toImage();
+        const QRect place(stop->mapTo(window, QPoint(0, 0)), stop->size());
+        stop->clearFocus();
+        const QImage without = window->grab().toImage();
+        stop->setFocus(Qt::TabFocusReason);
+        const double mark = weakestMark(withFocus, without, place);
+        if (mark < 3.0)
+            weak << QStringLiteral("%1 (%2:1)").arg(stop->objectName()).arg(mark, 0, 'f', 2);
+        press(Qt::Key_Tab);
+        if (focused() == start)
+            break;
+    }
+    return weak;
+}
+
+} // namespace
+
+class FocusMarkTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The program's own look, as the program applies it at start.
+        Theme::apply(*qApp);
+    }
+
+    void everyStopShowsAMarkThatStandsOut_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::newRow("settings") << 0;
+        QTest::newRow("flash cards") << 1;
+        QTest::newRow("test options") << 2;
+        QTest::newRow("goals") << 3;
+        QTest::newRow("progress, chart and deck") << 4;
+        QTest::newRow("keyword test") << 5;
+        QTest::newRow("description test") << 6;
+    }
+
+    void everyStopShowsAMarkThatStandsOut()
+    {
+        QFETCH(int, panel);
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        QVERIFY(activate(main));
+        QWidget *window = main;
+        if (panel < 4) {
+            main->cmd_Click(panel);
+            if (panel == 3)
+                main->picGoal->Check1->setChecked(true);
+        } else if (panel == 4) {
+            main->showPanel(main->picProgress);
+        } else if (panel == 5) {
+            QVERIFY(startKeywordTestByKeyboard(env, 0));
+        } else {
+            QVERIFY(DescriptionTestStart::startDescriptionTest(env, DescriptionTestStart::cupsQuery,
+                                                               QStringLiteral("0")));
+            window = env.app().loadedFrame();
+            QVERIFY(activate(window));
+        }
+        const QStringList weak = weakMarks(window);
+        QVERIFY2(weak.isEmpty(), qPrintable(weak.join(QStringLiteral(", "))));
+    }
+};
+
+QTEST_MAIN(FocusMarkTest)
+#include "tst_focusmark.moc"
