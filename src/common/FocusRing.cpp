@@ -2,6 +2,7 @@
 #include "FocusRing.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
@@ -10,6 +11,27 @@ namespace {
 
 QPointer<FocusRing> theRing;
 bool installed = false;
+
+// The ring is drawing only: a screen reader exploring the window never meets it.
+class RingAccessible : public QAccessibleWidget
+{
+public:
+    explicit RingAccessible(QWidget *ring) : QAccessibleWidget(ring, QAccessible::NoRole) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface *ringAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("FocusRing") && object && object->isWidgetType())
+        return new RingAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
 
 } // namespace
 
@@ -27,6 +49,7 @@ void FocusRing::install()
     if (installed)
         return;
     installed = true;
+    QAccessible::installFactory(ringAccessible);
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) {
         // The ring goes when the window it was drawn in goes; the next focus makes a new one.
         if (!theRing)
@@ -35,6 +58,7 @@ void FocusRing::install()
     });
     QObject::connect(qApp, &QObject::destroyed, [] {
         delete theRing;
+        QAccessible::removeFactory(ringAccessible);
         installed = false;
     });
 }

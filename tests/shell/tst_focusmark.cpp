@@ -1,16 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/FocusRing.h"
 #include "common/Theme.h"
-#include "descriptiontest/DescriptionTestStart.h"
-#include "goals/GoalPanel.h"
-#include "progress/ProgressPanel.h"
-#include "shell/FrameWindow.h"
-#include "shell/MainWindow.h"
-#include "support/KeyboardUser.h"
-#include "support/KeywordTestStart.h"
-#include "support/TestEnvironment.h"
+#include "support/StudyPanels.h"
 
-#include <QCheckBox>
 #include <QtTest>
 #include <cmath>
 
@@ -96,37 +88,20 @@ private slots:
 
     void everyStopShowsAMarkThatStandsOut_data()
     {
-        QTest::addColumn<int>("panel");
-        QTest::newRow("settings") << 0;
-        QTest::newRow("flash cards") << 1;
-        QTest::newRow("test options") << 2;
-        QTest::newRow("goals") << 3;
-        QTest::newRow("progress, chart and deck") << 4;
-        QTest::newRow("keyword test") << 5;
-        QTest::newRow("description test") << 6;
+        StudyPanels::addRows();
     }
 
     void everyStopShowsAMarkThatStandsOut()
     {
         QFETCH(int, panel);
         TestEnvironment env;
-        MainWindow *main = env.app().frmNextToMain();
-        QVERIFY(activate(main));
-        QWidget *window = main;
-        if (panel < 4) {
-            main->cmd_Click(panel);
-            if (panel == 3)
-                main->picGoal->Check1->setChecked(true);
-        } else if (panel == 4) {
-            main->showPanel(main->picProgress);
-        } else if (panel == 5) {
-            QVERIFY(startKeywordTestByKeyboard(env, 0));
-        } else {
-            QVERIFY(DescriptionTestStart::startDescriptionTest(env, DescriptionTestStart::cupsQuery,
-                                                               QStringLiteral("0")));
-            window = env.app().loadedFrame();
-            QVERIFY(activate(window));
-        }
+        QWidget *window = StudyPanels::open(env, panel);
+        QVERIFY(window);
+        // The ring follows the focus and is no object of its own for a screen reader.
+        QCOMPARE(FocusRing::target(), focused());
+        auto *ring = focused()->parentWidget()->findChild<FocusRing *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(ring && ring->isVisible());
+        QVERIFY(!announcedAsShown(ring));
         const QStringList weak = weakMarks(window);
         QVERIFY2(weak.isEmpty(), qPrintable(weak.join(QStringLiteral(", "))));
     }

@@ -1,15 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Run twice by CTest: on an 800 x 600 screen, and on a 1920 x 1080 screen at scale 2.
 #include "descriptiontest/AnswerOption.h"
-#include "descriptiontest/DescriptionTestStart.h"
-#include "descriptiontest/TestWindow.h"
-#include "progress/ProgressPanel.h"
-#include "shell/FrameWindow.h"
-#include "shell/MainWindow.h"
-#include "support/KeyboardUser.h"
-#include "support/KeywordTestStart.h"
-#include "support/TestEnvironment.h"
+#include "support/StudyPanels.h"
 
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QtTest>
@@ -82,56 +76,43 @@ private slots:
         qInfo("screen area %dx%d", availableArea().width(), availableArea().height());
     }
 
-    void mainWindowFitsAndEveryControlIsReached_data()
+    void windowFitsAndEveryControlIsReached_data()
     {
-        QTest::addColumn<int>("panel");
-        QTest::newRow("settings") << 0;
-        QTest::newRow("flash cards") << 1;
-        QTest::newRow("test options") << 2;
-        QTest::newRow("goals") << 3;
-        QTest::newRow("progress") << 4;
-        QTest::newRow("keyword test") << 5;
+        StudyPanels::addRows();
     }
 
-    void mainWindowFitsAndEveryControlIsReached()
+    void windowFitsAndEveryControlIsReached()
     {
         QFETCH(int, panel);
         TestEnvironment env;
-        MainWindow *main = env.app().frmNextToMain();
-        QVERIFY(activate(main));
-        checkOnScreen(main);
-        // The window keeps its first size where the screen has room for it.
-        const QSize natural = main->naturalSize();
-        if (availableArea().width() >= natural.width() + 40 && availableArea().height() >= natural.height() + 60)
-            QCOMPARE(main->size(), natural);
-        if (panel < 4) {
-            main->cmd_Click(panel);
-        } else if (panel == 4) {
-            main->showPanel(main->picProgress);
-        } else {
-            QVERIFY(startKeywordTestByKeyboard(env, 2));
+        QWidget *window = StudyPanels::open(env, panel);
+        QVERIFY(window);
+        checkOnScreen(window);
+        // The main window keeps its first size where the screen has room for it.
+        if (auto *main = qobject_cast<MainWindow *>(window)) {
+            const QSize natural = main->naturalSize();
+            if (availableArea().width() >= natural.width() + 40 && availableArea().height() >= natural.height() + 60)
+                QCOMPARE(main->size(), natural);
         }
         const QStringList hidden = stopsOutOfView();
         QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(u' ')));
     }
 
-    void testWindowFitsAndEveryControlIsReached()
+    void optionsScrollInsideTheirArea()
     {
         TestEnvironment env;
-        TestWindow *window =
-            DescriptionTestStart::startDescriptionTest(env, DescriptionTestStart::cupsQuery, QStringLiteral("2"));
+        QVERIFY(StudyPanels::open(env, StudyPanels::DescriptionTest));
+        TestWindow *window = env.app().loadedTest();
         QVERIFY(window);
-        FrameWindow *frame = env.app().loadedFrame();
-        QVERIFY(frame && activate(frame));
-        checkOnScreen(frame);
-        QVERIFY(press(Qt::Key_7));
-        const QStringList hidden = stopsOutOfView();
-        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(u' ')));
-        // The options scroll inside their own area: the seventh comes into view with the focus.
+        // The seventh option comes into view with the focus, and the first again.
         window->shownOption(7)->setFocus();
         QVERIFY(inView(window->shownOption(7)));
         window->shownOption(1)->setFocus();
         QVERIFY(inView(window->shownOption(1)));
+        // Once answered, Next Question is in view when it takes the focus.
+        QVERIFY(KeyboardUser::press(Qt::Key_7));
+        QCOMPARE(KeyboardUser::focused(), static_cast<QWidget *>(window->cmdNextQuestion));
+        QVERIFY(inView(window->cmdNextQuestion));
     }
 };
 
