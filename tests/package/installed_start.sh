@@ -31,7 +31,7 @@ for file in usr/bin/vestral usr/share/vestral/learn.dll usr/share/vestral/help/i
             usr/share/applications/org.vestral.Vestral.desktop usr/share/metainfo/org.vestral.Vestral.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/org.vestral.Vestral.svg \
             usr/share/icons/hicolor/256x256/apps/org.vestral.Vestral.png \
-            usr/share/doc/vestral/copyright usr/share/doc/vestral/changelog.gz; do
+            usr/share/doc/vestral/copyright usr/share/doc/vestral/changelog.gz usr/share/man/man1/vestral.1.gz; do
     [ -s "$root/$file" ] || fail "the package lacks $file"
 done
 
