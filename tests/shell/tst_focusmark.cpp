@@ -50,7 +50,7 @@ double weakestMark(const QImage &focused, const QImage &unfocused, const QRect &
 }
 
 // Every stop of the window's Tab round, each with the weakest contrast of its focus mark.
-QStringList weakMarks(QWidget *window)
+QStringList weakMarks(QWidget *window, QStringList &stops)
 {
     QStringList weak;
     QWidget *start = focused();
@@ -58,6 +58,7 @@ QStringList weakMarks(QWidget *window)
         return {QStringLiteral("no focus")};
     for (int i = 0; i < 200; ++i) {
         QWidget *stop = focused();
+        stops << stop->objectName();
         const QImage withFocus = window->grab().toImage();
         const QRect place(stop->mapTo(window, QPoint(0, 0)), stop->size());
         stop->clearFocus();
@@ -102,8 +103,13 @@ private slots:
         auto *ring = focused()->parentWidget()->findChild<FocusRing *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(ring && ring->isVisible());
         QVERIFY(!announcedAsShown(ring));
-        const QStringList weak = weakMarks(window);
+        QStringList stops;
+        const QStringList weak = weakMarks(window, stops);
         QVERIFY2(weak.isEmpty(), qPrintable(weak.join(QStringLiteral(", "))));
+        if (panel == StudyPanels::Progress) {
+            QVERIFY2(stops.contains(QStringLiteral("chartScores")), qPrintable(stops.join(u' ')));
+            QVERIFY2(stops.contains(QStringLiteral("lstDeck")), qPrintable(stops.join(u' ')));
+        }
     }
 };
 

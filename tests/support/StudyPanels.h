@@ -7,6 +7,9 @@
 #include "descriptiontest/DescriptionTestStart.h"
 #include "goals/GoalPanel.h"
 #include "progress/ProgressPanel.h"
+#include "progress/RecordFixture.h"
+#include "progress/ScoreChart.h"
+#include "progress/StudyRecord.h"
 #include "shell/FrameWindow.h"
 #include "shell/MainWindow.h"
 
@@ -44,9 +47,14 @@ inline QWidget *open(TestEnvironment &env, int panel)
         main->cmd_Click(3);
         main->picGoal->Check1->setChecked(true);
         return main;
-    case Progress:
+    case Progress: {
+        // A finished test, so the chart is there beside the deck.
+        const QDateTime now = QDateTime::currentDateTime();
+        if (!env.app().studyRecord().record(RecordFixture::descriptionTest(now, {{1, true}, {2, false}})).ok())
+            return nullptr;
         main->showPanel(main->picProgress);
-        return main;
+        return main->picProgress->chartScores->isVisible() ? main : nullptr;
+    }
     case KeywordTest:
         return startKeywordTestByKeyboard(env, 2) ? main : nullptr;
     case DescriptionTest: {
