@@ -157,7 +157,8 @@ RecordOutcome StudyRecord::exportCsv(const QString &targetPath, const std::funct
     csv.writeRow({QStringLiteral("test"), QStringLiteral("started"), QStringLiteral("ended"), QStringLiteral("kind"),
                   QStringLiteral("level"), QStringLiteral("meanings"), QStringLiteral("groups"), QStringLiteral("score"),
                   QStringLiteral("question"), QStringLiteral("card id"), QStringLiteral("card"), QStringLiteral("side"),
-                  QStringLiteral("result"), QStringLiteral("keywords ticked"), QStringLiteral("keywords to find")});
+                  QStringLiteral("result"), QStringLiteral("keywords ticked"), QStringLiteral("keywords to find"),
+                  QStringLiteral("note")});
     while (query.next()) {
         const StudyKind kind = storedKind(query.value(3));
         const bool keywordQuestion = kind == StudyKind::KeywordTest;
@@ -172,8 +173,13 @@ RecordOutcome StudyRecord::exportCsv(const QString &targetPath, const std::funct
                       sideName(storedSide(query.value(10))),
                       result ? (*result ? QStringLiteral("right") : QStringLiteral("wrong")) : QStringLiteral("seen"),
                       keywordQuestion ? query.value(12).toString() : QString(),
-                      keywordQuestion ? query.value(13).toString() : QString()});
+                      keywordQuestion ? query.value(13).toString() : QString(), QString()});
     }
+    // The learner's notes follow the answers, one line per card.
+    for (const auto &[cardId, note] : CardNotes::readAll(database()))
+        csv.writeRow({QString(), QString(), QString(), QStringLiteral("note"), QString(), QString(), QString(), QString(),
+                      QString(), QString::number(cardId), cardName ? cardName(cardId) : QString(), QString(), QString(),
+                      QString(), QString(), note});
     if (!csv.ok() || !file.commit())
         return failed(file.errorString());
     return outcome;

@@ -20,6 +20,7 @@ class ResultPanel;
 class GoalPanel;
 class AboutPanel;
 class ProgressPanel;
+class LibraryPanel;
 
 // The main window: the toolbar on the left, the menus and the stack of panels.
 class MainWindow : public QMainWindow
@@ -38,6 +39,7 @@ public:
     void mnuVisit_Click();
     void mnuAbout_Click();
     void mnuExportProgress_Click();
+    void mnuExportGuide_Click();
 
     // Brings the panel to the front of the stack.
     void showPanel(Panel *panel);
@@ -57,6 +59,8 @@ public:
     QAction *mnuPractise = nullptr;
     QAction *mnuExportProgress = nullptr;
     QAction *mnuResetProgress = nullptr;
+    QAction *mnuLibrary = nullptr;
+    QAction *mnuExportGuide = nullptr;
 
     // Each panel is made the first time it is used (see LazyPanel).
     LazyPanel<SettingsPanel> picSettings;
@@ -67,6 +71,7 @@ public:
     LazyPanel<GoalPanel> picGoal;
     LazyPanel<AboutPanel> picAbout;
     LazyPanel<ProgressPanel> picProgress;
+    LazyPanel<LibraryPanel> picLibrary;
 
 protected:
     void showEvent(QShowEvent *event) override;

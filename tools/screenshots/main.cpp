@@ -10,6 +10,8 @@
 #include "descriptiontest/TestWindow.h"
 #include "goals/GoalPanel.h"
 #include "keywordtest/KeywordPanel.h"
+#include "library/CardPageView.h"
+#include "library/LibraryPanel.h"
 #include "memorize/MemorizePanel.h"
 #include "progress/DeckModel.h"
 #include "progress/ProgressPanel.h"
@@ -23,6 +25,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QListView>
+#include <QListWidget>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -185,5 +189,17 @@ int main(int argc, char *argv[])
         QThread::msleep(5);
     }
     camera.shoot(main, QStringLiteral("progress"));
+
+    main->mnuLibrary->trigger();
+    LibraryPanel *library = main->picLibrary;
+    library->txtSearch->setText(QStringLiteral("water"));
+    for (int wait = 0; wait < 100; ++wait) { // the small pictures are decoded off the window's thread
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    camera.shoot(main, QStringLiteral("library"));
+    library->showCard(18);
+    library->pageCard->lstSymbols->setCurrentRow(0);
+    camera.shoot(main, QStringLiteral("library-card"));
     return 0;
 }
