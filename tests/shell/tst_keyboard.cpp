@@ -5,6 +5,7 @@
 #include "common/PressableLabel.h"
 #include "goals/GoalPanel.h"
 #include "keywordtest/KeywordPanel.h"
+#include "library/LibraryPanel.h"
 #include "memorize/EndMessageBox.h"
 #include "memorize/MemorizePanel.h"
 #include "progress/ProgressPanel.h"
@@ -43,7 +44,7 @@ QWidget *bringForward(TestEnvironment &env, MainWindow *main, const QString &nam
         {"picSettings", main->picSettings}, {"picMemorize", main->picMemorize},
         {"picTestOptions", main->picTestOptions}, {"picKeywords", main->picKeywords},
         {"picResult", main->picResult}, {"picGoal", main->picGoal},
-        {"picAbout", main->picAbout}, {"picProgress", main->picProgress}};
+        {"picAbout", main->picAbout}, {"picProgress", main->picProgress}, {"picLibrary", main->picLibrary}};
     if (name.startsWith(QLatin1String("picTestOptions")) && name != QLatin1String("picTestOptions")) {
         main->showPanel(main->picTestOptions);
         main->picTestOptions->showPage(name.right(1).toInt());
@@ -115,6 +116,7 @@ private slots:
         QTest::newRow("goals") << "picGoal" << "Check1";
         QTest::newRow("about") << "picAbout" << "cmdOK";
         QTest::newRow("progress") << "picProgress" << "lstDeck";
+        QTest::newRow("library") << "picLibrary" << "txtSearch";
     }
 
     void tabReachesOnlyTheFrontPanel()
@@ -170,7 +172,7 @@ private slots:
     {
         QTest::addColumn<QString>("front");
         for (const char *panel : {"picSettings", "picMemorize", "picTestOptions", "picKeywords", "picResult",
-                                  "picGoal", "picAbout"})
+                                  "picGoal", "picAbout", "picLibrary"})
             QTest::newRow(panel) << panel;
     }
 
@@ -284,6 +286,23 @@ private slots:
         const auto specified = DialogMessages::makeBox(QStringLiteral("Quit?"), MessageIcon::Warning,
                                                        MessageButtons::YesNo, nullptr);
         QVERIFY(specified->defaultButton() != specified->button(QMessageBox::No));
+    }
+
+    void libraryListBehindACardTellsNothing()
+    {
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        QVERIFY(activate(main));
+        LibraryPanel *library = main->picLibrary;
+        main->showPanel(library);
+        QVERIFY(partsAnnouncedAsShown(QAccessible::queryAccessibleInterface(library->lstCards)).size() > 1);
+        // A card's page covers the list: none of the list's cards is heard, the one opened included.
+        library->showCard(5);
+        const QStringList heard = partsAnnouncedAsShown(QAccessible::queryAccessibleInterface(library->lstCards));
+        QVERIFY2(heard.isEmpty(), qPrintable(heard.join(u'|')));
+        // Back at the list, the card opened is the current one.
+        library->showList();
+        QCOMPARE(library->lstCards->currentIndex().row(), 4);
     }
 
     void accessKeysOfHiddenPanelsDoNothing()
