@@ -74,7 +74,7 @@ private slots:
         QVERIFY(writePicture(pictures + QStringLiteral("/79.png"), {5, 5}, Qt::red, "PNG"));
         const QString database = dir.filePath(QStringLiteral("mixed.dll"));
 
-        const BuildReport report = buildCardDatabase({cardsPath, database, pictures});
+        const BuildReport report = buildCardDatabase({cardsPath, database, pictures, QString()});
         QVERIFY2(report.ok(), qPrintable(report.errors.join(QLatin1Char('\n'))));
         QCOMPARE(report.cardsWithOwnPicture, (QList<int>{1, 5, 12, 78}));
         QCOMPARE(report.ignoredFiles, (QStringList{QStringLiteral("79.png"), QStringLiteral("notes.txt")}));
@@ -128,7 +128,7 @@ private slots:
         const QString database = dir.filePath(QStringLiteral("refused.dll"));
         QVERIFY(writeBytes(database, "earlier database"));
 
-        const BuildReport report = buildCardDatabase({cardsPath, database, pictures});
+        const BuildReport report = buildCardDatabase({cardsPath, database, pictures, QString()});
         QCOMPARE(report.errors.size(), 1);
         QVERIFY2(report.errors[0].startsWith(error.replace(QStringLiteral("%1"), pictures)), qPrintable(report.errors[0]));
         QFile earlier(database);

@@ -56,8 +56,9 @@ void checkCards(const Deck &deck, const Guide &guide, QStringList &problems)
             problems << QStringLiteral("the guide describes card %1, which the deck does not have").arg(id);
 }
 
-// The reversed keywords are judged by the upright keywords' rules, over both lists at once:
-// a reversed keyword must not repeat any keyword of any card, upright or reversed.
+// The reversed keywords are judged by the upright keywords' wording rules, over both lists at
+// once: a reversed keyword must not repeat any keyword of any card, upright or reversed. They
+// are never asked in a test, so the rules that keep test answers apart do not bind them.
 void checkReversedKeywords(const Deck &deck, const Guide &guide, QStringList &problems)
 {
     Deck both = deck;
@@ -68,7 +69,7 @@ void checkReversedKeywords(const Deck &deck, const Guide &guide, QStringList &pr
         if (found != guide.cards.end())
             card.keywords += found->second.reversedKeywords;
     }
-    problems += writingRuleProblems(both);
+    problems += wordingProblems(both);
 }
 
 void checkSuitsAndRanks(const Guide &guide, QStringList &problems)
