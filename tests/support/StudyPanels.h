@@ -6,6 +6,7 @@
 #include "TestEnvironment.h"
 #include "descriptiontest/DescriptionTestStart.h"
 #include "goals/GoalPanel.h"
+#include "library/LibraryPanel.h"
 #include "progress/ProgressPanel.h"
 #include "progress/RecordFixture.h"
 #include "progress/ScoreChart.h"
@@ -19,7 +20,7 @@
 // The panels a learner works in, each opened as in use, for tests that go through all of them.
 namespace StudyPanels {
 
-enum Panel { Settings, FlashCards, TestOptions, Goals, Progress, KeywordTest, DescriptionTest };
+enum Panel { Settings, FlashCards, TestOptions, Goals, Progress, KeywordTest, DescriptionTest, Library, LibraryCard };
 
 // One row per panel, in the column "panel".
 inline void addRows()
@@ -32,6 +33,8 @@ inline void addRows()
     QTest::newRow("progress, chart and deck") << int(Progress);
     QTest::newRow("keyword test") << int(KeywordTest);
     QTest::newRow("description test") << int(DescriptionTest);
+    QTest::newRow("library") << int(Library);
+    QTest::newRow("library, a card's page") << int(LibraryCard);
 }
 
 // Opens the panel with the focus on its first control; the active window that holds it, or
@@ -64,6 +67,12 @@ inline QWidget *open(TestEnvironment &env, int panel)
         FrameWindow *frame = env.app().loadedFrame();
         return frame && activate(frame) ? frame : nullptr;
     }
+    case Library:
+    case LibraryCard:
+        main->showPanel(main->picLibrary);
+        if (panel == LibraryCard)
+            main->picLibrary->showCard(12);
+        return main;
     default:
         main->cmd_Click(panel);
         return main;
