@@ -129,7 +129,7 @@ void checkKeywordsAcrossDeck(const Deck &deck, QStringList &problems)
 
 } // namespace
 
-QStringList wordingProblems(const Deck &deck)
+QStringList writingRuleProblems(const Deck &deck)
 {
     QStringList problems;
     for (const CardEntry &card : deck) {
@@ -137,10 +137,5 @@ QStringList wordingProblems(const Deck &deck)
         checkDescription(card, "reversed", card.reversed, problems);
     }
     checkKeywordsAcrossDeck(deck, problems);
-    return problems;
-}
-
-QStringList writingRuleProblems(const Deck &deck)
-{
-    return wordingProblems(deck) + keywordOverlapProblems(deck);
+    return problems + keywordOverlapProblems(deck);
 }
