@@ -16,7 +16,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-    static QColor boxColour(int box);
+    // The colour of a recall band (see RecallBand).
+    static QColor bandColour(int band);
     static constexpr int markHeight = 4;
 
 private:

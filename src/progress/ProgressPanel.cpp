@@ -27,8 +27,9 @@ constexpr int rightWidth = 241;
 
 const QString historyHint = QStringLiteral(
     "Choose a card to see its history: click it, or move to it with the arrow keys. "
-    "The three marks under each card are its upright, reversed and keyword boxes, "
-    "red for box 1 up to green for box 5, grey while new. A gold corner marks a card due today.");
+    "The three marks under each card are its upright, reversed and keyword meanings: green when you "
+    "would recall it now with a chance above 90 %, yellow from 70 to 90 %, red below 70 %, grey while new. "
+    "A gold corner marks a card due today.");
 
 QLabel *heading(const QString &name, const QString &text, int top, QWidget *parent)
 {
@@ -59,8 +60,8 @@ ProgressPanel::ProgressPanel(StudyRecord &record, CardCatalogue catalogue, QWidg
                         QStringLiteral("Your progress will appear here.\n\n"
                                        "Every test you finish is kept: this corner draws your scores day by day, "
                                        "and the deck below marks how well you know each card, upright, reversed "
-                                       "and by its keywords. Cards you miss come back for practice after a day, "
-                                       "three days, a week and three weeks as you get them right.\n\n"
+                                       "and by its keywords. Each meaning comes back for review just before you would "
+                                       "forget it, sooner when you miss it, later as you know it better.\n\n"
                                        "To begin, take a test from Test Options, or memorize cards first."),
                         chartPlace.adjusted(8, 8, -8, -8), this);
 
@@ -96,10 +97,10 @@ ProgressPanel::ProgressPanel(StudyRecord &record, CardCatalogue catalogue, QWidg
 
     heading(QStringLiteral("lblDueTitle"), QStringLiteral("Due today"), 70, this);
     lblDue = figures(QStringLiteral("lblDue"), QRect(rightColumn, 86, rightWidth, 30), this);
-    cmdPractise = new QPushButton(QStringLiteral("&Practise Due Cards"), this);
-    cmdPractise->setObjectName(QStringLiteral("cmdPractise"));
-    cmdPractise->setGeometry(rightColumn, 118, 150, 24);
-    connect(cmdPractise, &QPushButton::clicked, this, &ProgressPanel::practiseDueCardsRequested);
+    cmdReview = new QPushButton(QStringLiteral("&Review Due Cards"), this);
+    cmdReview->setObjectName(QStringLiteral("cmdReview"));
+    cmdReview->setGeometry(rightColumn, 118, 150, 24);
+    connect(cmdReview, &QPushButton::clicked, this, &ProgressPanel::reviewDueCardsRequested);
 
     heading(QStringLiteral("lblMissedTitle"), QStringLiteral("Most often missed"), 150, this);
     lblMissed = figures(QStringLiteral("lblMissed"), QRect(rightColumn, 166, rightWidth, 72), this);
@@ -108,8 +109,8 @@ ProgressPanel::ProgressPanel(StudyRecord &record, CardCatalogue catalogue, QWidg
     lblCardHistory = figures(QStringLiteral("lblCardHistory"), QRect(rightColumn, 260, rightWidth, 146), this);
     lblCardHistory->setText(historyHint);
 
-    setTabOrder(lstDeck, cmdPractise);
-    setTabOrder(cmdPractise, chartScores);
+    setTabOrder(lstDeck, cmdReview);
+    setTabOrder(cmdReview, chartScores);
 
     connect(&record_, &StudyRecord::changed, this, [this] {
         if (isVisible())
@@ -127,6 +128,11 @@ QDate ProgressPanel::today() const
     return fixedToday_.isValid() ? fixedToday_ : QDate::currentDate();
 }
 
+QDateTime ProgressPanel::now() const
+{
+    return fixedToday_.isValid() ? QDateTime(fixedToday_, QTime(12, 0)) : QDateTime::currentDateTime();
+}
+
 void ProgressPanel::showEvent(QShowEvent *event)
 {
     Panel::showEvent(event);
@@ -135,9 +141,9 @@ void ProgressPanel::showEvent(QShowEvent *event)
 
 void ProgressPanel::refresh()
 {
-    const QDate day = today();
-    const ProgressSummary summary = record_.summary(day);
-    deck_->setSummary(summary, day);
+    const ProgressSummary summary =
+        record_.summary(now(), [this](int cardId) { return catalogue_.contains(cardId); });
+    deck_->setSummary(summary);
 
     const bool empty = summary.isEmpty();
     chartScores->setVisible(!empty);
@@ -145,12 +151,7 @@ void ProgressPanel::refresh()
     chartScores->showScores(summary.scores);
 
     lblTotals->setText(totalsText(summary.totals));
-    QString due = dueTodayText(summary.practice);
-    if (summary.practice.isEmpty())
-        due = nothingDueText(summary.practice, day);
-    if (!summary.notice.isEmpty())
-        due = summary.notice;
-    lblDue->setText(due);
+    lblDue->setText(summary.notice.isEmpty() ? nothingDueText(summary.due, summary.now) : summary.notice);
     lblMissed->setText(mostMissedText(summary.mostMissed, [this](int id) { return catalogue_.name(id); }));
 
     const QModelIndex current = lstDeck->currentIndex();
@@ -163,14 +164,16 @@ void ProgressPanel::showCardHistory(const QModelIndex &index)
     if (!index.isValid())
         return;
     const int cardId = deck_->cardIdAt(index.row());
-    const CardReview *review = deck_->review(cardId);
-    QStringList lines{catalogue_.name(cardId), cardBoxesText(review)};
-    if (const QString due = cardDueText(review, today()); !due.isEmpty())
+    const ProgressSummary &summary = deck_->summary();
+    const CardName name = [this](int id) { return catalogue_.name(id); };
+    QStringList lines{catalogue_.name(cardId), cardRecallText(summary.schedule, cardId, summary.now)};
+    if (const QString due = cardDueText(summary.schedule, cardId, summary.now); !due.isEmpty())
         lines << due.left(1).toUpper() + due.mid(1);
     const std::vector<CardHistoryEntry> history = record_.history(cardId, 5);
     if (history.empty())
         lines << QStringLiteral("Not asked in any test yet.");
     for (const CardHistoryEntry &entry : history)
-        lines << historyLine(entry);
+        lines << historyLine(entry, today(), name);
     lblCardHistory->setText(lines.join(QLatin1Char('\n')));
+    shownCardId_ = cardId;
 }

@@ -14,11 +14,11 @@ class ScoreChart;
 class StudyRecord;
 
 // How the learner stands: scores over time, the deck with each card's boxes and history,
-// the most missed cards, what is due today and the totals; and the way into practice.
+// the most missed cards, what is due today and the totals; and the way into a review.
 //
 // It sits in the main window's panel stack like any panel and reads the record afresh each
 // time it is shown and whenever a test is recorded while it is shown. The shell connects
-// practiseDueCardsRequested() to the same action as the menu item.
+// reviewDueCardsRequested() to the same action as the menu item.
 class ProgressPanel : public Panel
 {
     Q_OBJECT
@@ -36,12 +36,14 @@ public:
     QListView *lstDeck = nullptr;
     QLabel *lblTotals = nullptr;
     QLabel *lblDue = nullptr;
-    QPushButton *cmdPractise = nullptr;
+    QPushButton *cmdReview = nullptr;
     QLabel *lblMissed = nullptr;
     QLabel *lblCardHistory = nullptr;
 
 signals:
-    void practiseDueCardsRequested();
+    void reviewDueCardsRequested();
+    // The learner asked to read about the card in the card library.
+    void cardLookupRequested(int cardId);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -49,9 +51,11 @@ protected:
 private:
     void showCardHistory(const QModelIndex &index);
     QDate today() const;
+    QDateTime now() const;
 
     StudyRecord &record_;
     CardCatalogue catalogue_;
     DeckModel *deck_ = nullptr;
     QDate fixedToday_;
+    int shownCardId_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "keywordtest/KeywordPanel.h"
 #include "memorize/MemorizePanel.h"
 #include "progress/ProgressPanel.h"
+#include "progress/ReviewPanel.h"
 #include "settings/SettingsPanel.h"
 #include "settings/StoredSections.h"
 #include "testsetup/TestOptionsPanel.h"
@@ -97,8 +98,13 @@ void MainWindow::reservePanels(QWidget *client)
     picProgress.reserve(*panels_, client, place, [this](QWidget *parent) {
         auto *progress =
             new ProgressPanel(app_.studyRecord(), app_.cardCatalogue(), parent);
-        connect(progress, &ProgressPanel::practiseDueCardsRequested, this, [this] { app_.practiseDueCards(); });
+        connect(progress, &ProgressPanel::reviewDueCardsRequested, this, [this] { app_.reviewDueCards(); });
         return progress;
+    });
+    picReview.reserve(*panels_, client, place, [this](QWidget *parent) {
+        auto *review = new ReviewPanel(app_.studyRecord(), app_.cardCatalogue(), app_.random(), app_.settings(), parent);
+        connect(review, &ReviewPanel::finished, this, [this] { showPanel(picProgress); });
+        return review;
     });
 }
 
@@ -113,8 +119,9 @@ void MainWindow::buildMenus()
     mnuProgress->setObjectName(QStringLiteral("mnuProgress"));
     mnuShowProgress = mnuProgress->addAction(QStringLiteral("&Show Progress"), this, [this] { showPanel(picProgress); });
     mnuShowProgress->setObjectName(QStringLiteral("mnuShowProgress"));
-    mnuPractise = mnuProgress->addAction(QStringLiteral("&Practise Due Cards"), this, [this] { app_.practiseDueCards(); });
-    mnuPractise->setObjectName(QStringLiteral("mnuPractise"));
+    mnuReview = mnuProgress->addAction(QStringLiteral("&Review Due Cards"), this, [this] { app_.reviewDueCards(); });
+    mnuReview->setObjectName(QStringLiteral("mnuReview"));
+    mnuReview->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     mnuProgress->addSeparator();
     mnuExportProgress = mnuProgress->addAction(QStringLiteral("&Export Progress\u2026"), this,
                                                [this] { mnuExportProgress_Click(); });
@@ -171,7 +178,6 @@ void MainWindow::cmd_Click(int index)
         cmdMemorize_Click();
         break;
     case 2:
-        app_.endPractice();
         app_.showTestOptions();
         break;
     case 3:
@@ -184,7 +190,6 @@ void MainWindow::cmd_Click(int index)
 
 void MainWindow::cmdMemorize_Click()
 {
-    app_.endPractice();
     picSettings->storePanelState(Sections::Memorize);
     showPanel(picMemorize);
     picMemorize->Memorize_Cards();

@@ -19,6 +19,7 @@ class ResultPanel;
 class GoalPanel;
 class AboutPanel;
 class ProgressPanel;
+class ReviewPanel;
 
 // The main window: the toolbar on the left, the menus and the stack of panels.
 class MainWindow : public QMainWindow
@@ -49,7 +50,7 @@ public:
     QAction *mnuVisit = nullptr;
     QAction *mnuAbout = nullptr;
     QAction *mnuShowProgress = nullptr;
-    QAction *mnuPractise = nullptr;
+    QAction *mnuReview = nullptr;
     QAction *mnuExportProgress = nullptr;
     QAction *mnuResetProgress = nullptr;
 
@@ -62,6 +63,7 @@ public:
     LazyPanel<GoalPanel> picGoal;
     LazyPanel<AboutPanel> picAbout;
     LazyPanel<ProgressPanel> picProgress;
+    LazyPanel<ReviewPanel> picReview;
 
 protected:
     void showEvent(QShowEvent *event) override;
