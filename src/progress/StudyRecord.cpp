@@ -146,6 +146,8 @@ StudyRecord::OpenState StudyRecord::open()
             return OpenState::Damaged;
         }
     }
+    // A statement left open would lock the tables a step drops.
+    query.finish();
     QString error;
     if (!RecordSchema::migrate(db, version, RecordSchema::CurrentVersion, &error)) {
         problem_ = error;
