@@ -97,7 +97,7 @@ void MainWindow::reservePanels(QWidget *client)
     });
     picProgress.reserve(*panels_, client, place, [this](QWidget *parent) {
         auto *progress =
-            new ProgressPanel(app_.studyRecord(), app_.cardCatalogue(), parent);
+            new ProgressPanel(app_.studyRecord(), app_.cardCatalogue(), app_.settings(), parent);
         connect(progress, &ProgressPanel::reviewDueCardsRequested, this, [this] { app_.reviewDueCards(); });
         return progress;
     });

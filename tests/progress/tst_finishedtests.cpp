@@ -111,7 +111,7 @@ void checkRecordedScore(const TestEnvironment &env, const FinishedTest &test)
 {
     StudyRecord record(env.path(QStringLiteral("progress.sqlite")));
     QVERIFY(record.record(test).ok());
-    const ProgressSummary summary = record.summary(ended.date());
+    const ProgressSummary summary = record.summary(test.ended, {});
     QCOMPARE(summary.scores.size(), std::size_t(1));
     QCOMPARE(summary.scores[0].kind, test.kind);
     const auto [right, outOf] = scoreNumbers(test.score);

@@ -13,6 +13,7 @@
 #include "memorize/MemorizePanel.h"
 #include "progress/DeckModel.h"
 #include "progress/ProgressPanel.h"
+#include "progress/ReviewPanel.h"
 #include "progress/StudyRecord.h"
 #include "shell/FrameWindow.h"
 #include "shell/MainWindow.h"
@@ -23,6 +24,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QListView>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -185,5 +187,19 @@ int main(int argc, char *argv[])
         QThread::msleep(5);
     }
     camera.shoot(main, QStringLiteral("progress"));
+
+    // A review of the meanings missed yesterday: one answered wrong, its feedback showing.
+    main->mnuReview->trigger();
+    ReviewPanel *review = main->picReview;
+    if (const ReviewSession *session = review->session(); session && session->step() == ReviewSession::Step::Question) {
+        const ReviewQuestion &question = session->question();
+        for (int row = 0; row < question.options.size(); ++row)
+            if (!question.isRight(row)) {
+                review->lstOptions->setCurrentRow(row);
+                break;
+            }
+        review->cmdAnswer_Click();
+    }
+    camera.shoot(main, QStringLiteral("review"));
     return 0;
 }
