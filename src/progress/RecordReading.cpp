@@ -50,7 +50,8 @@ std::optional<MemoryModel::Grade> storedGrade(const QVariant &value)
     return static_cast<MemoryModel::Grade>(grade);
 }
 
-// When an answer was given: its own time, or for a test's answers when the test ended.
+// When an answer was given: its own time, or for a test's answers when the test ended. No
+// answer comes after its test's end, so a window of time first picks the tests by their end.
 const QString answerTime = QStringLiteral("coalesce(a.answered, t.ended)");
 
 std::vector<DailyScore> readDailyScores(const QSqlDatabase &db)
@@ -100,8 +101,9 @@ std::vector<MissedCard> readMostMissed(const QSqlDatabase &db, qint64 since, con
     std::vector<MissedCard> missed;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT a.card_id, count(*) AS misses FROM answers a JOIN tests t ON t.id = a.test_id"
-                                 " WHERE a.grade = 1 AND %1 >= ? GROUP BY a.card_id ORDER BY misses DESC, a.card_id")
+    query.prepare(QStringLiteral("SELECT a.card_id, count(*) AS misses FROM tests t JOIN answers a ON a.test_id = t.id"
+                                 " WHERE t.ended >= ?1 AND a.grade = 1 AND %1 >= ?1 GROUP BY a.card_id"
+                                 " ORDER BY misses DESC, a.card_id")
                       .arg(answerTime));
     query.addBindValue(since);
     if (query.exec())
@@ -117,8 +119,9 @@ std::vector<Confusion> readConfusions(const QSqlDatabase &db, qint64 since, cons
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT min(a.card_id, a.picked_card) AS one, max(a.card_id, a.picked_card) AS other,"
-                                 " count(*) AS times FROM answers a JOIN tests t ON t.id = a.test_id"
-                                 " WHERE a.picked_card IS NOT NULL AND a.picked_card <> a.card_id AND %1 >= ?"
+                                 " count(*) AS times FROM tests t JOIN answers a ON a.test_id = t.id"
+                                 " WHERE t.ended >= ?1 AND a.picked_card IS NOT NULL AND a.picked_card <> a.card_id"
+                                 " AND %1 >= ?1"
                                  " GROUP BY one, other ORDER BY times DESC, one, other")
                       .arg(answerTime));
     query.addBindValue(since);
@@ -136,8 +139,8 @@ std::vector<Confusion> readConfusions(const QSqlDatabase &db, qint64 since, cons
 std::pair<int, int> readDueAnswers(const QSqlDatabase &db, qint64 since)
 {
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT coalesce(sum(a.grade >= 2), 0), count(*) FROM answers a"
-                                 " JOIN tests t ON t.id = a.test_id WHERE a.was_due = 1 AND %1 >= ?")
+    query.prepare(QStringLiteral("SELECT coalesce(sum(a.grade >= 2), 0), count(*) FROM tests t"
+                                 " JOIN answers a ON a.test_id = t.id WHERE t.ended >= ?1 AND a.was_due = 1 AND %1 >= ?1")
                       .arg(answerTime));
     query.addBindValue(since);
     if (query.exec() && query.next())

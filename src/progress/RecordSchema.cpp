@@ -80,7 +80,8 @@ bool scheduleEachMeaning(QSqlDatabase &db, QString *error)
                                   "  CASE WHEN ticks >= ticks_asked THEN 3 WHEN ticks > 0 THEN 2 ELSE 1 END"
                                   " WHEN result = 1 THEN 3 ELSE 1 END")
                        .arg(keywords),
-                   QStringLiteral("DROP TABLE IF EXISTS card_reviews")},
+                   QStringLiteral("DROP TABLE IF EXISTS card_reviews"),
+                   QStringLiteral("CREATE INDEX tests_by_end ON tests(ended)")},
                   error)
            && ScheduleTable::create(db, error) && ScheduleTable::replay(db, DefaultRetention, error);
 }
