@@ -102,9 +102,10 @@ std::vector<MissedCard> readMostMissed(const QSqlDatabase &db, qint64 since, con
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT a.card_id, count(*) AS misses FROM tests t JOIN answers a ON a.test_id = t.id"
-                                 " WHERE t.ended >= ?1 AND a.grade = 1 AND %1 >= ?1 GROUP BY a.card_id"
+                                 " WHERE t.ended >= ? AND a.grade = 1 AND %1 >= ? GROUP BY a.card_id"
                                  " ORDER BY misses DESC, a.card_id")
                       .arg(answerTime));
+    query.addBindValue(since);
     query.addBindValue(since);
     if (query.exec())
         while (query.next() && static_cast<int>(missed.size()) < count)
@@ -120,10 +121,11 @@ std::vector<Confusion> readConfusions(const QSqlDatabase &db, qint64 since, cons
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT min(a.card_id, a.picked_card) AS one, max(a.card_id, a.picked_card) AS other,"
                                  " count(*) AS times FROM tests t JOIN answers a ON a.test_id = t.id"
-                                 " WHERE t.ended >= ?1 AND a.picked_card IS NOT NULL AND a.picked_card <> a.card_id"
-                                 " AND %1 >= ?1"
+                                 " WHERE t.ended >= ? AND a.picked_card IS NOT NULL AND a.picked_card <> a.card_id"
+                                 " AND %1 >= ?"
                                  " GROUP BY one, other ORDER BY times DESC, one, other")
                       .arg(answerTime));
+    query.addBindValue(since);
     query.addBindValue(since);
     if (query.exec())
         while (query.next() && static_cast<int>(confusions.size()) < count) {
@@ -140,8 +142,9 @@ std::pair<int, int> readDueAnswers(const QSqlDatabase &db, qint64 since)
 {
     QSqlQuery query(db);
     query.prepare(QStringLiteral("SELECT coalesce(sum(a.grade >= 2), 0), count(*) FROM tests t"
-                                 " JOIN answers a ON a.test_id = t.id WHERE t.ended >= ?1 AND a.was_due = 1 AND %1 >= ?1")
+                                 " JOIN answers a ON a.test_id = t.id WHERE t.ended >= ? AND a.was_due = 1 AND %1 >= ?")
                       .arg(answerTime));
+    query.addBindValue(since);
     query.addBindValue(since);
     if (query.exec() && query.next())
         return {query.value(0).toInt(), query.value(1).toInt()};
