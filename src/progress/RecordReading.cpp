@@ -51,7 +51,8 @@ std::optional<MemoryModel::Grade> storedGrade(const QVariant &value)
 }
 
 // When an answer was given: its own time, or for a test's answers when the test ended. No
-// answer comes after its test's end, so a window of time first picks the tests by their end.
+// answer comes after its test's end, so a window of time first picks the tests by their end
+// (CROSS JOIN keeps SQLite to that order rather than a pass over every answer).
 const QString answerTime = QStringLiteral("coalesce(a.answered, t.ended)");
 
 std::vector<DailyScore> readDailyScores(const QSqlDatabase &db)
@@ -101,7 +102,7 @@ std::vector<MissedCard> readMostMissed(const QSqlDatabase &db, qint64 since, con
     std::vector<MissedCard> missed;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT a.card_id, count(*) AS misses FROM tests t JOIN answers a ON a.test_id = t.id"
+    query.prepare(QStringLiteral("SELECT a.card_id, count(*) AS misses FROM tests t CROSS JOIN answers a ON a.test_id = t.id"
                                  " WHERE t.ended >= ? AND a.grade = 1 AND %1 >= ? GROUP BY a.card_id"
                                  " ORDER BY misses DESC, a.card_id")
                       .arg(answerTime));
@@ -120,7 +121,7 @@ std::vector<Confusion> readConfusions(const QSqlDatabase &db, qint64 since, cons
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT min(a.card_id, a.picked_card) AS one, max(a.card_id, a.picked_card) AS other,"
-                                 " count(*) AS times FROM tests t JOIN answers a ON a.test_id = t.id"
+                                 " count(*) AS times FROM tests t CROSS JOIN answers a ON a.test_id = t.id"
                                  " WHERE t.ended >= ? AND a.picked_card IS NOT NULL AND a.picked_card <> a.card_id"
                                  " AND %1 >= ?"
                                  " GROUP BY one, other ORDER BY times DESC, one, other")
@@ -142,7 +143,7 @@ std::pair<int, int> readDueAnswers(const QSqlDatabase &db, qint64 since)
 {
     QSqlQuery query(db);
     query.prepare(QStringLiteral("SELECT coalesce(sum(a.grade >= 2), 0), count(*) FROM tests t"
-                                 " JOIN answers a ON a.test_id = t.id WHERE t.ended >= ? AND a.was_due = 1 AND %1 >= ?")
+                                 " CROSS JOIN answers a ON a.test_id = t.id WHERE t.ended >= ? AND a.was_due = 1 AND %1 >= ?")
                       .arg(answerTime));
     query.addBindValue(since);
     query.addBindValue(since);
