@@ -40,6 +40,24 @@ qreal dayPosition(const QDate &day)
     return static_cast<qreal>(QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch());
 }
 
+// The legend's short names: the chart is narrow.
+QString legendName(StudyKind kind)
+{
+    switch (kind) {
+    case StudyKind::KeywordTest:
+        return QStringLiteral("Keywords");
+    case StudyKind::DescriptionTest:
+        return QStringLiteral("Descriptions");
+    case StudyKind::BothMeaningsRun:
+        return QStringLiteral("Both");
+    case StudyKind::Review:
+        return QStringLiteral("Reviews");
+    case StudyKind::FlashCardRun:
+        break;
+    }
+    return QString();
+}
+
 // Each level its own marker shape, so the points of the levels stay apart without colour.
 constexpr QScatterSeries::MarkerShape levelShapes[] = {QScatterSeries::MarkerShapeCircle,
                                                        QScatterSeries::MarkerShapeRectangle,
@@ -80,7 +98,7 @@ ScoreChart::ScoreChart(QWidget *parent) : QChartView(parent)
 
     for (const StudyKind kind : ScoredKinds) {
         auto *line = new QLineSeries;
-        line->setName(kindName(kind));
+        line->setName(legendName(kind));
         line->setPen(QPen(kindColour(kind), 2));
         chart->addSeries(line);
         line->attachAxis(days_);
