@@ -40,6 +40,7 @@ const std::map<std::string, Opening> &openings()
         {"goals", {"Goals (toolbar)", [](MainWindow &m) { m.cmd_Click(3); }}},
         {"about", {"Help > About Software", [](MainWindow &m) { m.mnuAbout_Click(); }}},
         {"progress", {"Progress > Show Progress, an empty record", [](MainWindow &m) { m.mnuShowProgress->trigger(); }}},
+        {"library", {"Cards > Card Library", [](MainWindow &m) { m.mnuLibrary->trigger(); }}},
         // These two come forward inside longer flows (a test starting, a report written); here
         // only their own share is timed.
         {"keywords", {"keyword test panel brought forward", [](MainWindow &m) { m.showPanel(m.picKeywords); }}},

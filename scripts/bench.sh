@@ -35,7 +35,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/starts.sh" > "$work/starts.t
 QT_QPA_PLATFORM=offscreen "$bench/bench_actions" "$database" 2>/dev/null > "$work/actions.txt"
 # The first opening of each panel, each in a program that has just started; the first start
 # writes the settings, so the timed ones are later starts.
-panels="memorize testoptions goals about progress keywords result"
+panels="memorize testoptions goals about progress library keywords result"
 mkdir -p "$work/firstopen"
 QT_QPA_PLATFORM=offscreen "$bench/bench_firstopen" "$database" "$work/firstopen" about >/dev/null 2>&1
 for i in $(seq "$runs"); do
@@ -45,6 +45,7 @@ for i in $(seq "$runs"); do
 done > "$work/firstopen.txt"
 load=$(cut -d' ' -f1 /proc/loadavg)
 QT_QPA_PLATFORM=offscreen "$bench/bench_progress" "$database" 2>/dev/null > "$work/progress.txt"
+QT_QPA_PLATFORM=offscreen "$bench/bench_library" "$database" 2>/dev/null > "$work/library.txt"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 field() { grep "^$1 " "$work/starts.txt" | sed -n "s/.*$2=\([0-9.]*\).*/\1/p" | median; }
@@ -93,7 +94,9 @@ db_kb=$(( $(stat -c %s "$database") / 1024 ))
   echo "included, decodes the first picture and lays out the first card's texts, each for the first time"
   echo "in the program. The progress panel, whose chart alone would take a first click past a frame, is"
   echo "built while the program is idle 0.3 s after its window shows; its first opening then reads the"
-  echo "record, fills its lists and draws its chart."
+  echo "record, fills its lists and draws its chart. The card library is built the same way 0.1 s later"
+  echo "(it reads every card and indexes them for its search); its first opening shows it and paints"
+  echo "the list."
   echo
   echo "| First opening | Median | Within 16 ms |"
   echo "|---|---|---|"
@@ -132,5 +135,16 @@ db_kb=$(( $(stat -c %s "$database") / 1024 ))
   echo
   sed -n 's/^size\t\([0-9.]*\) MiB for \([0-9]*\) tests with \([0-9]*\) answers$/\1 \2 \3/p' "$work/progress.txt" |
     awk '{ printf "The record file holding the %d tests and %d answers is %.2f MiB (target: under 10 MB, %s).\n", $2, $3, $1, ($1 * 1.048576 < 10 ? "met" : "not met") }'
+  echo
+  echo "## Card library"
+  echo
+  echo "Over the shipped card database (offscreen): building the library, and every keystroke of nine"
+  echo "searches typed letter by letter five times (the text changed, the cards filtered through SQLite's"
+  echo "full-text index held in memory, the list painted). Target for a keystroke: within 16 ms."
+  echo
+  echo "| Figure | Median | Slowest | Within 16 ms |"
+  echo "|---|---|---|---|"
+  awk -F'\t' '{ once = ($1 ~ /once a session/);
+      printf "| %s | %.2f ms | %.2f ms | %s |\n", $1, $2, $3, once ? "(once a session, no target)" : ($3 <= 16 ? "yes" : "no") }' "$work/library.txt"
 } > docs/performance.md
 cat docs/performance.md

@@ -266,7 +266,7 @@ RecordOutcome StudyRecord::exportCsv(const QString &targetPath, const std::funct
                   QStringLiteral("level"), QStringLiteral("meanings"), QStringLiteral("groups"), QStringLiteral("score"),
                   QStringLiteral("question"), QStringLiteral("card id"), QStringLiteral("card"), QStringLiteral("side"),
                   QStringLiteral("result"), QStringLiteral("keywords ticked"), QStringLiteral("keywords to find"),
-                  QStringLiteral("grade")});
+                  QStringLiteral("grade"), QStringLiteral("note")});
     while (query.next()) {
         const StudyKind kind = storedKind(query.value(3));
         const bool keywordQuestion = storedSide(query.value(10)) == CardSide::Keywords && query.value(13).toInt() > 0;
@@ -283,8 +283,13 @@ RecordOutcome StudyRecord::exportCsv(const QString &targetPath, const std::funct
                       result ? (*result ? QStringLiteral("right") : QStringLiteral("wrong")) : QStringLiteral("seen"),
                       keywordQuestion ? query.value(12).toString() : QString(),
                       keywordQuestion ? query.value(13).toString() : QString(),
-                      grade ? gradeName(*grade) : QString()});
+                      grade ? gradeName(*grade) : QString(), QString()});
     }
+    // The learner's notes follow the answers, one line per card.
+    for (const auto &[cardId, note] : CardNotes::readAll(database()))
+        csv.writeRow({QString(), QString(), QString(), QStringLiteral("note"), QString(), QString(), QString(), QString(),
+                      QString(), QString::number(cardId), cardName ? cardName(cardId) : QString(), QString(), QString(),
+                      QString(), QString(), QString(), note});
     if (!csv.ok() || !file.commit())
         return failed(file.errorString());
     return outcome;

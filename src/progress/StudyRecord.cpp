@@ -160,6 +160,9 @@ StudyRecord::OpenState StudyRecord::open()
         problem_ = QStringLiteral("the record's tables are not as this program writes them");
         return OpenState::Damaged;
     }
+    // A record that cannot take the notes table (a read-only file) is still read; saving a
+    // note then fails and says so.
+    CardNotes::ensureTable(db);
     // Only a file found to be a record is switched to the write-ahead journal: one kept aside
     // stays exactly as it was found. WAL with normal syncing keeps the file whole if the
     // machine stops, without waiting for the disk at every test.
@@ -311,8 +314,37 @@ bool StudyRecord::writeTest(const FinishedTest &test, bool *damaged)
     return true;
 }
 
-RecordOutcome StudyRecord::reset()
+QString StudyRecord::note(int cardId)
 {
+    if (!ensureOpen(nullptr))
+        return QString();
+    const CardNotes::Notes all = CardNotes::readAll(database());
+    const auto found = all.find(cardId);
+    return found == all.end() ? QString() : found->second;
+}
+
+CardNotes::Notes StudyRecord::notes()
+{
+    return ensureOpen(nullptr) ? CardNotes::readAll(database()) : CardNotes::Notes();
+}
+
+RecordOutcome StudyRecord::saveNote(int cardId, const QString &note)
+{
+    RecordOutcome outcome;
+    QSqlError error;
+    if (ensureOpen(&outcome) && CardNotes::write(database(), cardId, note, &error))
+        return outcome;
+    problem_ = error.isValid() ? error.text() : problem_;
+    outcome.status = RecordOutcome::Status::Failed;
+    outcome.message = QStringLiteral("Your note could not be saved (%1). It stays in the box; "
+                                     "it is saved as soon as you type again and the record can be written.")
+                          .arg(problem_);
+    return outcome;
+}
+
+RecordOutcome StudyRecord::reset(Notes notes)
+{
+    const CardNotes::Notes kept = notes == Notes::Keep ? this->notes() : CardNotes::Notes();
     close();
     RecordOutcome outcome;
     if (QFileInfo::exists(path_)) {
@@ -324,6 +356,11 @@ RecordOutcome StudyRecord::reset()
         close();
         return failure(problem_, QString());
     }
+    QSqlDatabase db = database();
+    QSqlError error;
+    if (!CardNotes::writeAll(db, kept, &error))
+        outcome.message = QStringLiteral("Your notes could not be carried over (%1); they are still in %2.")
+                              .arg(error.text(), QFileInfo(outcome.keptAside).fileName());
     emit changed();
     return outcome;
 }

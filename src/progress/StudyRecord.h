@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CardNotes.h"
 #include "ProgressSummary.h"
 #include "StudyTypes.h"
 
@@ -72,9 +73,18 @@ public:
     // from the card database; a card without one is written with an empty name.
     RecordOutcome exportCsv(const QString &targetPath, const std::function<QString(int cardId)> &cardName);
 
+    // The learner's note on the card, or an empty text.
+    QString note(int cardId);
+    // Every note, by card.
+    CardNotes::Notes notes();
+    // Keeps the card's note (an empty one removes it) in one transaction. On failure the
+    // outcome's message says so every time: the caller keeps the text and shows the message.
+    RecordOutcome saveNote(int cardId, const QString &note);
+
     // Puts the record aside under a new name (progress.sqlite.before-reset-YYYYMMDD-HHMMSS)
-    // and starts an empty one.
-    RecordOutcome reset();
+    // and starts an empty one, which takes over the learner's notes unless told otherwise.
+    enum class Notes { Keep, Clear };
+    RecordOutcome reset(Notes notes = Notes::Keep);
 
     // Why the record could not be read or written the last time, or empty.
     QString problem() const { return problem_; }

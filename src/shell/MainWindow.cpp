@@ -13,6 +13,8 @@
 #include "common/Twips.h"
 #include "goals/GoalPanel.h"
 #include "keywordtest/KeywordPanel.h"
+#include "library/GuideExportDialog.h"
+#include "library/LibraryPanel.h"
 #include "memorize/MemorizePanel.h"
 #include "progress/ProgressPanel.h"
 #include "progress/ReviewPanel.h"
@@ -31,6 +33,7 @@
 namespace {
 
 constexpr int progressBuildDelayMs = 300;
+constexpr int libraryBuildDelayMs = 100; // after the progress panel, so the two do not share a frame
 
 } // namespace
 
@@ -99,12 +102,19 @@ void MainWindow::reservePanels(QWidget *client)
         auto *progress =
             new ProgressPanel(app_.studyRecord(), app_.cardCatalogue(), app_.settings(), parent);
         connect(progress, &ProgressPanel::reviewDueCardsRequested, this, [this] { app_.reviewDueCards(); });
+        connect(progress, &ProgressPanel::cardLookupRequested, this, &MainWindow::lookUpCard);
+        progress->setLookUpAvailable(true);
         return progress;
     });
     picReview.reserve(*panels_, client, place, [this](QWidget *parent) {
         auto *review = new ReviewPanel(app_.studyRecord(), app_.cardCatalogue(), app_.random(), app_.settings(), parent);
         connect(review, &ReviewPanel::finished, this, [this] { showPanel(picProgress); });
+        connect(review, &ReviewPanel::cardLookupRequested, this, &MainWindow::lookUpCard);
+        review->setLookUpAvailable(true);
         return review;
+    });
+    picLibrary.reserve(*panels_, client, place, [this](QWidget *parent) {
+        return new LibraryPanel(LibraryContent::load(app_.paths().cardDatabase), app_.studyRecord(), parent);
     });
 }
 
@@ -128,6 +138,14 @@ void MainWindow::buildMenus()
     mnuExportProgress->setObjectName(QStringLiteral("mnuExportProgress"));
     mnuResetProgress = mnuProgress->addAction(QStringLiteral("&Reset Progress\u2026"), this, [this] { app_.resetProgress(); });
     mnuResetProgress->setObjectName(QStringLiteral("mnuResetProgress"));
+
+    QMenu *mnuCards = menuBar()->addMenu(QStringLiteral("&Cards"));
+    mnuCards->setObjectName(QStringLiteral("mnuCards"));
+    mnuLibrary = mnuCards->addAction(QStringLiteral("Card &Library"), this, [this] { showPanel(picLibrary); });
+    mnuLibrary->setObjectName(QStringLiteral("mnuLibrary"));
+    mnuLibrary->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnuExportGuide = mnuCards->addAction(QStringLiteral("&Export Card Guide\u2026"), this, [this] { mnuExportGuide_Click(); });
+    mnuExportGuide->setObjectName(QStringLiteral("mnuExportGuide"));
 
     QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -165,6 +183,12 @@ void MainWindow::Form_Load()
     picGoal.whenBuilt([](GoalPanel &goals) { goals.loadGoals(); });
     picTestOptions.whenBuilt([](TestOptionsPanel &wizard) { wizard.resetLabelColours(); });
     showPanel(picSettings);
+}
+
+void MainWindow::lookUpCard(int cardId)
+{
+    showPanel(picLibrary);
+    picLibrary->showCard(cardId);
 }
 
 void MainWindow::cmd_Click(int index)
@@ -205,6 +229,19 @@ void MainWindow::mnuExportProgress_Click()
         app_.exportProgress(path);
 }
 
+void MainWindow::mnuExportGuide_Click()
+{
+    const QString suggested =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("vestral-card-guide.pdf"));
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Card Guide"), suggested,
+                                                      QStringLiteral("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    // A note typed a moment ago goes into the guide too.
+    picLibrary->saveNotes();
+    exportCardGuide(this, path, printedCards(picLibrary->content(), app_.studyRecord().notes()), app_.messages());
+}
+
 void MainWindow::mnuOnline_Click()
 {
     OpenHelpPage();
@@ -239,11 +276,16 @@ void MainWindow::showEvent(QShowEvent *event)
         // The progress panel, with its chart, is the one panel too large to build within a
         // frame of its first click; it is built once the window has settled instead.
         QTimer::singleShot(progressBuildDelayMs, this, [this] { picProgress.get(); });
+        // The library reads every card and builds its search index: done once the window has
+        // settled too, so Ctrl+L shows it at once.
+        QTimer::singleShot(progressBuildDelayMs + libraryBuildDelayMs, this, [this] { picLibrary.get(); });
     }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (picLibrary.isBuilt())
+        picLibrary->saveNotes();
     event->accept();
     app_.mainWindowClosed();
 }

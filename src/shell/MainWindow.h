@@ -20,6 +20,7 @@ class GoalPanel;
 class AboutPanel;
 class ProgressPanel;
 class ReviewPanel;
+class LibraryPanel;
 
 // The main window: the toolbar on the left, the menus and the stack of panels.
 class MainWindow : public QMainWindow
@@ -38,7 +39,10 @@ public:
     void mnuVisit_Click();
     void mnuAbout_Click();
     void mnuExportProgress_Click();
+    void mnuExportGuide_Click();
 
+    // The card's page in the card library.
+    void lookUpCard(int cardId);
     // Brings the panel to the front of the stack.
     void showPanel(Panel *panel);
     // The panel in front of the stack.
@@ -53,6 +57,8 @@ public:
     QAction *mnuReview = nullptr;
     QAction *mnuExportProgress = nullptr;
     QAction *mnuResetProgress = nullptr;
+    QAction *mnuLibrary = nullptr;
+    QAction *mnuExportGuide = nullptr;
 
     // Each panel is made the first time it is used (see LazyPanel).
     LazyPanel<SettingsPanel> picSettings;
@@ -64,6 +70,7 @@ public:
     LazyPanel<AboutPanel> picAbout;
     LazyPanel<ProgressPanel> picProgress;
     LazyPanel<ReviewPanel> picReview;
+    LazyPanel<LibraryPanel> picLibrary;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -161,9 +161,17 @@ void Vestral::resetProgress()
         MessageIcon::Warning, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
         return;
-    const RecordOutcome outcome = studyRecord().reset();
-    messages_.show(outcome.ok() ? QStringLiteral("Your progress starts afresh. The earlier record is kept as %1.")
-                                      .arg(QDir::toNativeSeparators(outcome.keptAside))
+    // The learner's own notes are theirs to keep: clearing them is a question of its own.
+    StudyRecord::Notes notes = StudyRecord::Notes::Keep;
+    if (!studyRecord().notes().empty()
+        && messages_.show(QStringLiteral("Keep your notes on the cards in the new record?"), MessageIcon::Warning,
+                          MessageButtons::YesNo)
+               == MessageAnswer::No)
+        notes = StudyRecord::Notes::Clear;
+    const RecordOutcome outcome = studyRecord().reset(notes);
+    messages_.show(outcome.ok() ? QStringLiteral("Your progress starts afresh. The earlier record is kept as %1. %2")
+                                      .arg(QDir::toNativeSeparators(outcome.keptAside), outcome.message)
+                                      .trimmed()
                                 : outcome.message,
                    outcome.ok() ? MessageIcon::Information : MessageIcon::Exclamation, MessageButtons::Ok);
 }

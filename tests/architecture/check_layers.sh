@@ -15,6 +15,7 @@ declare -A allowed=(
   [descriptiontest]="common carddata settings testsetup descriptiontest"
   [goals]="common goals"
   [progress]="common carddata settings testsetup progress"
+  [library]="common carddata settings testsetup progress library"
 )
 
 status=0

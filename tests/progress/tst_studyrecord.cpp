@@ -466,16 +466,107 @@ private slots:
         const QStringList lines = QString::fromUtf8(contents(target)).split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 5); // header, three questions, and the empty text after the last line end
         QCOMPARE(lines[0], QStringLiteral("test,started,ended,kind,level,meanings,groups,score,question,card id,card,"
-                                          "side,result,keywords ticked,keywords to find,grade"));
+                                          "side,result,keywords ticked,keywords to find,grade,note"));
         const QString ended = on(today).toString(Qt::ISODate);
         QCOMPARE(lines[2], QStringLiteral("1,%1,%2,Description test,Intermediate,upright,\"Major Arcana, Swords\","
                                           "1 out of 2 questions correct,2,2,\"Queen of \"\"Cups\"\", crowned\","
-                                          "reversed,wrong,,,Again")
+                                          "reversed,wrong,,,Again,")
                                .arg(on(today).addSecs(-300).toString(Qt::ISODate), ended));
         QVERIFY2(lines[3].endsWith(QStringLiteral(",Keyword test,Advanced,upright,Cups,6/7 choice(s) from 1 questions "
-                                                  "were correct,1,3,Card 3,keywords,wrong,6,7,Hard")),
+                                                  "were correct,1,3,Card 3,keywords,wrong,6,7,Hard,")),
                  qPrintable(lines[3]));
         QVERIFY(lines[4].isEmpty());
+    }
+
+    void notesAreKeptAcrossARestart()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+        {
+            StudyRecord record(path);
+            QVERIFY(record.saveNote(30, QStringLiteral("Walks away at night, alone.")).ok());
+            QVERIFY(record.saveNote(70, QStringLiteral("Boat: carried, not walking.\nCompare the Eight of Cups.")).ok());
+            QVERIFY(record.saveNote(12, QStringLiteral("scales")).ok());
+            QVERIFY(record.saveNote(12, QStringLiteral("   ")).ok()); // a blank note is no note
+        }
+        StudyRecord reopened(path);
+        QCOMPARE(reopened.note(70), QStringLiteral("Boat: carried, not walking.\nCompare the Eight of Cups."));
+        QCOMPARE(reopened.note(12), QString());
+        QCOMPARE(reopened.notes().size(), std::size_t(2));
+    }
+
+    // Notes come into a record of any version: an older file gains the table when opened.
+    void notesTableJoinsAnExistingRecord()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+        {
+            StudyRecord record(path);
+            QVERIFY(record.record(descriptionTest(on(today), {{1, true}})).ok());
+        }
+        RawDatabase(path).exec(QStringLiteral("DROP TABLE card_notes"));
+        StudyRecord record(path);
+        QVERIFY(record.saveNote(1, QStringLiteral("first card")).ok());
+        QCOMPARE(summaryOn(record, today).totals.tests, 1);
+        QCOMPARE(record.note(1), QStringLiteral("first card"));
+    }
+
+    void resetAsksAboutNotes_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("kept") << true;
+        QTest::newRow("cleared") << false;
+    }
+
+    void resetAsksAboutNotes()
+    {
+        QFETCH(bool, keep);
+        QTemporaryDir folder;
+        StudyRecord record(folder.filePath(QStringLiteral("progress.sqlite")));
+        QVERIFY(record.record(descriptionTest(on(today), {{5, false}})).ok());
+        QVERIFY(record.saveNote(5, QStringLiteral("keys at his feet")).ok());
+
+        const RecordOutcome outcome = record.reset(keep ? StudyRecord::Notes::Keep : StudyRecord::Notes::Clear);
+        QVERIFY(outcome.ok());
+        QVERIFY(record.history(5).empty());
+        QCOMPARE(record.note(5), keep ? QStringLiteral("keys at his feet") : QString());
+        // The record put aside keeps its notes either way.
+        QCOMPARE(StudyRecord(outcome.keptAside).note(5), QStringLiteral("keys at his feet"));
+    }
+
+    void exportEndsWithTheNotes()
+    {
+        QTemporaryDir folder;
+        StudyRecord record(folder.filePath(QStringLiteral("progress.sqlite")));
+        QVERIFY(record.record(descriptionTest(on(today), {{1, true}})).ok());
+        QVERIFY(record.saveNote(18, QStringLiteral("Pours water, \"hope\"")).ok());
+        const QString target = folder.filePath(QStringLiteral("out.csv"));
+        QVERIFY(record.exportCsv(target, [](int id) { return QStringLiteral("Card %1").arg(id); }).ok());
+        const QStringList lines = QString::fromUtf8(contents(target)).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[2], QStringLiteral(",,,note,,,,,,18,Card 18,,,,,,\"Pours water, \"\"hope\"\"\""));
+    }
+
+    // A table that refuses the write (here a view in its place, which fails as a full disk or a
+    // locked file does, whoever runs the test) gives a message and changes nothing.
+    void aNoteThatCannotBeSavedIsTold()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+        {
+            StudyRecord record(path);
+            QVERIFY(record.record(descriptionTest(on(today), {{2, true}})).ok());
+        }
+        {
+            RawDatabase raw(path);
+            QVERIFY(raw.exec(QStringLiteral("DROP TABLE card_notes")));
+            QVERIFY(raw.exec(QStringLiteral("CREATE VIEW card_notes AS SELECT 2 AS card_id, 'before' AS note, 0 AS changed")));
+        }
+        StudyRecord record(path);
+        const RecordOutcome outcome = record.saveNote(2, QStringLiteral("after"));
+        QVERIFY(!outcome.ok());
+        QVERIFY2(outcome.message.startsWith(QStringLiteral("Your note could not be saved")), qPrintable(outcome.message));
+        QCOMPARE(record.note(2), QStringLiteral("before"));
     }
 
     void exportToAnUnwritablePlaceFailsWithAMessage()

@@ -3,6 +3,8 @@
 #include "descriptiontest/AnswerOption.h"
 #include "descriptiontest/TestWindow.h"
 #include "keywordtest/KeywordPanel.h"
+#include "library/CardPageView.h"
+#include "library/LibraryPanel.h"
 #include "memorize/MemorizePanel.h"
 #include "progress/ProgressPanel.h"
 #include "progress/ReviewPanel.h"
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QSet>
 #include <QMenuBar>
@@ -234,6 +237,19 @@ private slots:
 
         QTest::mouseClick(review->cmdDone, Qt::LeftButton);
         QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picProgress));
+    }
+
+    void lookUpOpensTheCardsPageInTheLibrary()
+    {
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        main->mnuShowProgress->trigger();
+        ProgressPanel *progress = main->picProgress;
+        progress->lstDeck->setCurrentIndex(progress->lstDeck->model()->index(6, 0));
+        QVERIFY(!progress->cmdLookUp->isHidden());
+        progress->cmdLookUp->click();
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picLibrary));
+        QCOMPARE(main->picLibrary->pageCard->cardId(), 7);
     }
 
     void nothingDueIsToldOnTheReviewPanelAndRecordsNothing()

@@ -22,6 +22,8 @@ public:
         shown.append({text, icon, buttons});
         if (buttons == MessageButtons::Ok)
             return MessageAnswer::Ok;
+        if (!answers.isEmpty())
+            return answers.takeFirst();
         return answerYes ? MessageAnswer::Yes : MessageAnswer::No;
     }
 
@@ -35,4 +37,5 @@ public:
 
     QList<Shown> shown;
     bool answerYes = true;
+    QList<MessageAnswer> answers; // the answers to the next questions, in turn; then answerYes
 };

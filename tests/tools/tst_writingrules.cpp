@@ -50,6 +50,64 @@ const char *rank = "a rank or number word that gives the card away";
 const char *digit = "a digit that gives the number away";
 const char *ownName = "a word of the card's own name";
 
+// Rows of keywords that another card's text or keyword could be mistaken for.
+void addOverlapRows()
+{
+    const auto contains = [](int id, const char *field, const char *keyword, const char *kind, int owner) {
+        return QStringLiteral("card %1 \"Card %1\": the %2 description contains \"%3\", a %4keyword of card %5 \"Card %5\"%6")
+            .arg(id)
+            .arg(QLatin1String(field), QLatin1String(keyword), QLatin1String(kind))
+            .arg(owner)
+            .arg(*kind ? QString() : QStringLiteral(" of the same group"));
+    };
+    const QString c = QStringLiteral("Card 42");
+    QTest::newRow("core keyword in another group's text")
+        << both(setKeyword(20, 2, QStringLiteral("success")), describe(42, c, QStringLiteral("Success is noticed.")))
+        << QStringList{contains(42, "upright", "success", "core ", 20)};
+    QTest::newRow("core phrase, plural, in a reversed text")
+        << both(setKeyword(3, 1, QStringLiteral("hidden fear")), describeReversed(70, QStringLiteral("Old, hidden fears surface.")))
+        << QStringList{contains(70, "reversed", "hidden fear", "core ", 3)};
+    QTest::newRow("later keyword in the same group's text")
+        << both(setKeyword(24, 7, QStringLiteral("trust")), describe(35, QStringLiteral("Card 35"), QStringLiteral("TRUST your feelings.")))
+        << QStringList{contains(35, "upright", "trust", "", 24)};
+    QTest::newRow("a text holding two keywords is told of both")
+        << both(both(setKeyword(20, 1, QStringLiteral("joy")), setKeyword(18, 3, QStringLiteral("hope"))),
+                describe(42, c, QStringLiteral("Hope and joy.")))
+        << QStringList{contains(42, "upright", "hope", "core ", 18), contains(42, "upright", "joy", "core ", 20)};
+    QTest::newRow("later keyword in another group's text is free")
+        << both(setKeyword(20, 4, QStringLiteral("rest")), describe(42, c, QStringLiteral("Rest now."))) << QStringList();
+    QTest::newRow("own keyword in own text is free")
+        << both(setKeyword(42, 1, QStringLiteral("acclaim")), describe(42, c, QStringLiteral("Acclaim follows."))) << QStringList();
+    QTest::newRow("phrase words apart are free")
+        << both(setKeyword(3, 1, QStringLiteral("hidden fear")), describe(42, c, QStringLiteral("Hidden, an old fear.")))
+        << QStringList();
+    QTest::newRow("keyword inside a longer word is free")
+        << both(setKeyword(24, 1, QStringLiteral("trust")), describe(35, QStringLiteral("Card 35"), QStringLiteral("A trustworthy friend.")))
+        << QStringList();
+
+    const auto shares = [](int id, const char *keyword, const char *word, const char *other, int owner) {
+        return QStringLiteral("card %1 \"Card %1\": keyword \"%2\" shares \"%3\" with \"%4\" of card %5 \"Card %5\" in the same group")
+            .arg(id)
+            .arg(QLatin1String(keyword), QLatin1String(word), QLatin1String(other))
+            .arg(owner);
+    };
+    QTest::newRow("a content word shared in a group")
+        << both(setKeyword(24, 3, QStringLiteral("shared respect")), setKeyword(25, 5, QStringLiteral("shared joy")))
+        << QStringList{shares(25, "shared joy", "shared", "shared respect", 24)};
+    QTest::newRow("singular and plural shared in a group")
+        << both(setKeyword(19, 6, QStringLiteral("vivid dreams")), setKeyword(3, 7, QStringLiteral("Dream-work")))
+        << QStringList{shares(19, "vivid dreams", "dreams", "Dream-work", 3)};
+    QTest::newRow("a word shared across groups is free")
+        << both(setKeyword(24, 3, QStringLiteral("shared respect")), setKeyword(40, 5, QStringLiteral("shared joy")))
+        << QStringList();
+    QTest::newRow("short and too general words are free")
+        << both(setKeyword(24, 3, QStringLiteral("new love")), setKeyword(25, 5, QStringLiteral("a new leaf of it")))
+        << QStringList();
+    QTest::newRow("one card's keywords may share a word")
+        << both(setKeyword(35, 2, QStringLiteral("emotional depth")), setKeyword(35, 5, QStringLiteral("emotional security")))
+        << QStringList();
+}
+
 } // namespace
 
 // The rules that keep a description or a keyword from giving its card away.
@@ -173,6 +231,7 @@ private slots:
             << QStringList();
         QTest::newRow("a name inside a longer word is free")
             << both(strength, setKeyword(5, 2, QStringLiteral("strengthening"))) << QStringList();
+        addOverlapRows();
     }
 
     void keywordsAreChecked()

@@ -5,10 +5,12 @@
 #include "CardDatabaseWriter.h"
 #include "CardSource.h"
 #include "DeckValidation.h"
+#include "GuideRules.h"
 #include "UserPictures.h"
 #include "WritingRules.h"
 
 #include <map>
+#include <optional>
 
 std::vector<int> ranksInGroups(const Deck &deck)
 {
@@ -69,6 +71,14 @@ BuildReport buildCardDatabase(const BuildRequest &request)
     report.errors = validateDeck(source.cards) + writingRuleProblems(source.cards);
     if (!report.ok())
         return report;
+    std::optional<Guide> guide;
+    if (!request.guidePath.isEmpty()) {
+        const GuideSource guideSource = readGuideSource(request.guidePath);
+        report.errors = guideSource.ok() ? guideProblems(source.cards, guideSource.guide) : QStringList{guideSource.error};
+        if (!report.ok())
+            return report;
+        guide = guideSource.guide;
+    }
 
     // The user's pictures are read first, so a bad file stops the run before any drawing.
     const Deck &deck = source.cards;
@@ -83,7 +93,7 @@ BuildReport buildCardDatabase(const BuildRequest &request)
             pictures[i] = CardArt::pngBytes(CardArt::drawCard(deck[i], ranks[i]));
     }
 
-    const QString error = writeCardDatabase(request.outputPath, deck, pictures);
+    const QString error = writeCardDatabase(request.outputPath, deck, pictures, guide ? &*guide : nullptr);
     if (!error.isEmpty())
         report.errors << error;
     return report;

@@ -16,6 +16,7 @@ struct BuildRequest
     QString cardsPath;
     QString outputPath;
     QString pictureFolder; // empty: every picture is drawn
+    QString guidePath;     // empty: the database holds no guide
 };
 
 struct BuildReport

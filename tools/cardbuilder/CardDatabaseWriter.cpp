@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardDatabaseWriter.h"
 
+#include "GuideDatabaseWriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,7 +62,8 @@ QString moveIntoPlace(const QString &complete, const QString &target)
         .arg(QString::fromLocal8Bit(failure.message().c_str()));
 }
 
-QString writeCardDatabase(const QString &path, const Deck &deck, const std::vector<QByteArray> &pictures)
+QString writeCardDatabase(const QString &path, const Deck &deck, const std::vector<QByteArray> &pictures,
+                          const Guide *guide)
 {
     const QFileInfo target(path);
     if (!QDir().mkpath(target.absolutePath()))
@@ -74,6 +77,8 @@ QString writeCardDatabase(const QString &path, const Deck &deck, const std::vect
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(partial);
         error = db.open() ? insertCards(db, deck, pictures) : db.lastError().text();
+        if (error.isEmpty() && guide)
+            error = writeGuideTables(db, *guide);
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);

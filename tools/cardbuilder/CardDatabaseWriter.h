@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CardEntry.h"
+#include "GuideSource.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,8 +12,10 @@
 // PictureData) and tblKeywords (ID, CardID, Keyword), keyword k of card c numbered
 // (c - 1) * 7 + k. pictures[i] holds the picture bytes of deck[i]. The file is written
 // beside the target and moved into place only when complete, so a failed run leaves any
-// earlier database untouched. Returns an empty text on success, else the reason.
-QString writeCardDatabase(const QString &path, const Deck &deck, const std::vector<QByteArray> &pictures);
+// earlier database untouched. With a guide, its tables are written too (see GuideDatabaseWriter.h).
+// Returns an empty text on success, else the reason.
+QString writeCardDatabase(const QString &path, const Deck &deck, const std::vector<QByteArray> &pictures,
+                          const Guide *guide = nullptr);
 
 // Puts the complete file in the target's place in one step, replacing any earlier file:
 // whoever looks finds the old database or the new one, never none. Empty on success,

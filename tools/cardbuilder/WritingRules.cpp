@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WritingRules.h"
 
+#include "KeywordOverlap.h"
 #include "TextWords.h"
 
 #include <QHash>
@@ -136,5 +137,5 @@ QStringList writingRuleProblems(const Deck &deck)
         checkDescription(card, "reversed", card.reversed, problems);
     }
     checkKeywordsAcrossDeck(deck, problems);
-    return problems;
+    return problems + keywordOverlapProblems(deck);
 }

@@ -11,4 +11,5 @@
 // card's name, since the description test shows it beside those cards; no keyword may stand
 // on two cards or contain a word of another card's name, since the keyword test asks which
 // card a keyword belongs to. Words are matched whole, in any case, with their plurals.
+// The keywords must also keep apart from other cards' texts and keywords (see KeywordOverlap.h).
 QStringList writingRuleProblems(const Deck &deck);

@@ -26,7 +26,11 @@ int main(int argc, char *argv[])
                                       QStringLiteral("A folder of your own card pictures, named by card ID "
                                                      "(01.jpg ... 78.jpg; png, jpg, bmp, gif)."),
                                       QStringLiteral("folder"));
-    parser.addOptions({cards, out, pictures});
+    const QCommandLineOption guide(QStringLiteral("guide"),
+                                   QStringLiteral("The card guide (JSON): core lines, reversed keywords, correspondences, "
+                                                  "confusable cards and overview pages."),
+                                   QStringLiteral("file"));
+    parser.addOptions({cards, out, pictures, guide});
     parser.process(app);
     if (!parser.isSet(cards) || !parser.isSet(out)) {
         std::fprintf(stderr, "vestral-cardbuilder: --cards and --out are both needed\n\n%s",
@@ -34,7 +38,7 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    const BuildReport report = buildCardDatabase({parser.value(cards), parser.value(out), parser.value(pictures)});
+    const BuildReport report = buildCardDatabase({parser.value(cards), parser.value(out), parser.value(pictures), parser.value(guide)});
     for (const QString &file : report.ignoredFiles)
         std::fprintf(stderr, "vestral-cardbuilder: note: %s names no card and was left out\n", qPrintable(file));
     if (!report.ok()) {

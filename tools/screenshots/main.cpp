@@ -10,6 +10,8 @@
 #include "descriptiontest/TestWindow.h"
 #include "goals/GoalPanel.h"
 #include "keywordtest/KeywordPanel.h"
+#include "library/CardPageView.h"
+#include "library/LibraryPanel.h"
 #include "memorize/MemorizePanel.h"
 #include "progress/DeckModel.h"
 #include "progress/ProgressPanel.h"
@@ -25,6 +27,7 @@
 #include <QDir>
 #include <QListView>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -201,5 +204,17 @@ int main(int argc, char *argv[])
         review->cmdAnswer_Click();
     }
     camera.shoot(main, QStringLiteral("review"));
+
+    main->mnuLibrary->trigger();
+    LibraryPanel *library = main->picLibrary;
+    library->txtSearch->setText(QStringLiteral("water"));
+    for (int wait = 0; wait < 100; ++wait) { // the small pictures are decoded off the window's thread
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    camera.shoot(main, QStringLiteral("library"));
+    library->showCard(18);
+    library->pageCard->lstSymbols->setCurrentRow(0);
+    camera.shoot(main, QStringLiteral("library-card"));
     return 0;
 }
