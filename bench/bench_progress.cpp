@@ -72,6 +72,7 @@ bool makeOlder(const QString &path)
         QSqlQuery query(db);
         for (const char *statement :
              {"DROP VIEW schedule", "DROP TABLE item_schedule", "DROP TABLE schedule_basis",
+              "DROP INDEX answers_confused", "DROP INDEX tests_by_end",
               "ALTER TABLE answers DROP COLUMN grade", "ALTER TABLE answers DROP COLUMN answered",
               "ALTER TABLE answers DROP COLUMN picked_card", "ALTER TABLE answers DROP COLUMN was_due",
               "CREATE TABLE card_reviews (card_id INTEGER NOT NULL, side INTEGER NOT NULL, box INTEGER NOT NULL,"
@@ -156,7 +157,9 @@ int main(int argc, char *argv[])
 
     const QString older = home.filePath(QStringLiteral("older.sqlite"));
     QFile::copy(path, older);
-    if (makeOlder(older))
+    if (!makeOlder(older))
+        std::fprintf(stderr, "the older record could not be made\n");
+    else
         measure("first opening of an older record: the whole history replayed (one run)", 1, [&] {
             StudyRecord opened(older);
             opened.schedule();

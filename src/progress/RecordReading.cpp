@@ -121,8 +121,8 @@ std::vector<Confusion> readConfusions(const QSqlDatabase &db, qint64 since, cons
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT min(a.card_id, a.picked_card) AS one, max(a.card_id, a.picked_card) AS other,"
-                                 " count(*) AS times FROM tests t CROSS JOIN answers a ON a.test_id = t.id"
-                                 " WHERE t.ended >= ? AND a.picked_card IS NOT NULL AND a.picked_card <> a.card_id"
+                                 " count(*) AS times FROM answers a CROSS JOIN tests t ON t.id = a.test_id"
+                                 " WHERE a.picked_card IS NOT NULL AND t.ended >= ? AND a.picked_card <> a.card_id"
                                  " AND %1 >= ?"
                                  " GROUP BY one, other ORDER BY times DESC, one, other")
                       .arg(answerTime));

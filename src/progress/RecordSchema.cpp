@@ -81,7 +81,9 @@ bool scheduleEachMeaning(QSqlDatabase &db, QString *error)
                                   " WHEN result = 1 THEN 3 ELSE 1 END")
                        .arg(keywords),
                    QStringLiteral("DROP TABLE IF EXISTS card_reviews"),
-                   QStringLiteral("CREATE INDEX tests_by_end ON tests(ended)")},
+                   QStringLiteral("CREATE INDEX tests_by_end ON tests(ended)"),
+                   // The few answers that took one card for another, found without a pass over the rest.
+                   QStringLiteral("CREATE INDEX answers_confused ON answers(picked_card) WHERE picked_card IS NOT NULL")},
                   error)
            && ScheduleTable::create(db, error) && ScheduleTable::replay(db, DefaultRetention, error);
 }
