@@ -198,6 +198,9 @@ private slots:
             QCOMPARE(test.cards[k].cardId, reported[k].cardId);
             QCOMPARE(test.cards[k].side, reported[k].reversed ? CardSide::Reversed : CardSide::Upright);
             QCOMPARE(test.cards[k].right, std::optional<bool>(reported[k].correct));
+            // A wrong answer names the card whose description was taken for this one.
+            QCOMPARE(test.cards[k].pickedCardId > 0, !reported[k].correct);
+            QVERIFY(test.cards[k].pickedCardId != test.cards[k].cardId);
         }
         FinishedTest withScore = test;
         withScore.score = score;
