@@ -14,19 +14,22 @@
 // for card 3 (the first symbol placed on the picture, the second not).
 namespace LibraryFixture {
 
-inline bool addSymbols(const QString &database)
+// The builder writes the symbol key of its drawn pictures; the fixture puts its own small key
+// in its place, or leaves the database without one (as one built before keys existed).
+inline bool replaceSymbols(const QString &database, bool withKey)
 {
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("library-fixture"));
         db.setDatabaseName(database);
         QSqlQuery query(db);
-        ok = db.open()
-             && query.exec(QStringLiteral("CREATE TABLE tblSymbols (CardID INTEGER NOT NULL, Position INTEGER NOT NULL,"
-                                          " Symbol TEXT NOT NULL, Meaning TEXT NOT NULL, X REAL, Y REAL, Width REAL,"
-                                          " Height REAL, PRIMARY KEY (CardID, Position))"))
-             && query.exec(QStringLiteral("INSERT INTO tblSymbols VALUES (3, 1, 'pillars', 'Opposites held apart',"
-                                          " 0.1, 0.2, 0.25, 0.5), (3, 2, 'veil', 'What is hidden', NULL, NULL, NULL, NULL)"));
+        ok = db.open() && query.exec(QStringLiteral("DROP TABLE IF EXISTS tblSymbols"));
+        if (ok && withKey)
+            ok = query.exec(QStringLiteral("CREATE TABLE tblSymbols (CardID INTEGER NOT NULL, Position INTEGER NOT NULL,"
+                                           " Symbol TEXT NOT NULL, Meaning TEXT NOT NULL, X REAL, Y REAL, Width REAL,"
+                                           " Height REAL, PRIMARY KEY (CardID, Position))"))
+                 && query.exec(QStringLiteral("INSERT INTO tblSymbols VALUES (3, 1, 'pillars', 'Opposites held apart',"
+                                              " 0.1, 0.2, 0.25, 0.5), (3, 2, 'veil', 'What is hidden', NULL, NULL, NULL, NULL)"));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("library-fixture"));
     return ok;
@@ -66,7 +69,7 @@ inline QString build(const QString &folder, bool withGuide = true)
         return {};
     if (!buildCardDatabase({cards, database, QString(), withGuide ? guidePath : QString()}).ok())
         return {};
-    return !withGuide || addSymbols(database) ? database : QString();
+    return replaceSymbols(database, withGuide) ? database : QString();
 }
 
 } // namespace LibraryFixture

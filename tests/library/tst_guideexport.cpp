@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LibraryFixture.h"
+#include "RecordingMessages.h"
 #include "library/GuideExport.h"
+#include "library/GuideExportDialog.h"
 #include "library/LibraryContent.h"
 
 #include <QDir>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -107,6 +110,37 @@ private slots:
         QVERIFY(!result.value(0).toString().isEmpty());
         QCOMPARE(result.value(1).toBool(), false);
         QVERIFY(!QFileInfo::exists(path));
+    }
+
+    void theProgressWindowFollowsTheExportAndTellsAFailure_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("written") << QStringLiteral("guide.pdf") << 0;
+        QTest::newRow("failed") << QStringLiteral("in the way/guide.pdf") << 1;
+    }
+
+    void theProgressWindowFollowsTheExportAndTellsAFailure()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, messages);
+        QTemporaryDir folder;
+        QVERIFY(SampleDeck::writeJson(folder.filePath(QStringLiteral("in the way")), "a file, not a folder"));
+        QWidget window;
+        window.show();
+        RecordingMessages told;
+        const QString path = folder.filePath(target);
+        GuideExport *run = exportCardGuide(&window, path, printedCards(content, {}), told);
+        QSignalSpy finished(run, &GuideExport::finished);
+        auto *progress = window.findChild<QProgressDialog *>(QStringLiteral("dlgGuideProgress"));
+        QVERIFY(progress);
+        QCOMPARE(progress->maximum(), 78);
+        QVERIFY(finished.wait(120000));
+        QTRY_VERIFY(!window.findChild<QProgressDialog *>(QStringLiteral("dlgGuideProgress")));
+        QCOMPARE(told.shown.size(), messages);
+        QCOMPARE(QFileInfo::exists(path), messages == 0);
+        if (messages)
+            QVERIFY(told.shown[0].text.startsWith(QStringLiteral("The card guide could not be written to guide.pdf")));
     }
 };
 

@@ -115,7 +115,12 @@ private slots:
         panel.txtSearch->setText(QStringLiteral("justice"));
         panel.showCard(12);
         QVERIFY(panel.pageCard->txtCard->toHtml().contains(QStringLiteral("card:11")));
-        emit panel.pageCard->txtCard->anchorClicked(QUrl(QStringLiteral("card:11")));
+        // From the card's text, Tab reaches the link and Enter follows it.
+        QVERIFY(KeyboardUser::activate(&panel));
+        panel.pageCard->txtCard->setFocus();
+        QVERIFY(KeyboardUser::press(Qt::Key_Tab));
+        QCOMPARE(KeyboardUser::focused(), panel.pageCard->txtCard);
+        QVERIFY(KeyboardUser::press(Qt::Key_Return));
         QCOMPARE(shownCard(panel), QStringLiteral("Card 11, card 11 of 78"));
         QCOMPARE(panel.txtSearch->text(), QString());
     }

@@ -91,6 +91,13 @@ private slots:
         QTest::newRow("reversed keyword naming another card")
             << onCard(9, [](GuideCard &c) { c.reversedKeywords[6] = QStringLiteral("wild cards"); })
             << QStringLiteral("card 9 \"Card 9\": keyword \"wild cards\" contains \"cards\", a word of the name of card 1 \"Card 1\"");
+        QTest::newRow("reversed keywords of one group sharing a word")
+            << GuideChange([](Guide &g) {
+                   g.cards[30].reversedKeywords[1] = QStringLiteral("shared gladness");
+                   g.cards[31].reversedKeywords[1] = QStringLiteral("shared sorrow");
+               })
+            << QStringLiteral("card 31 \"Card 31\": keyword \"shared sorrow\" shares \"shared\" with \"shared gladness\" of "
+                              "card 30 \"Card 30\" in the same group");
         QTest::newRow("major without astrology") << onCard(3, [](GuideCard &c) { c.astrology.clear(); })
                                                  << QStringLiteral("card 3 \"Card 3\" has no astrological attribution");
         QTest::newRow("card missing") << GuideChange([](Guide &g) { g.cards.erase(50); })

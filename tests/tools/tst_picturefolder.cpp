@@ -74,13 +74,18 @@ private slots:
         QVERIFY(writePicture(pictures + QStringLiteral("/79.png"), {5, 5}, Qt::red, "PNG"));
         const QString database = dir.filePath(QStringLiteral("mixed.dll"));
 
-        const BuildReport report = buildCardDatabase({cardsPath, database, pictures});
+        const BuildReport report = buildCardDatabase({cardsPath, database, pictures, QString()});
         QVERIFY2(report.ok(), qPrintable(report.errors.join(QLatin1Char('\n'))));
         QCOMPARE(report.cardsWithOwnPicture, (QList<int>{1, 5, 12, 78}));
         QCOMPARE(report.ignoredFiles, (QStringList{QStringLiteral("79.png"), QStringLiteral("notes.txt")}));
 
         const QMap<int, QByteArray> stored = storedPictures(database);
         QCOMPARE(stored.size(), 78);
+        // The symbol key tells what a drawn picture shows; the user's own pictures get none.
+        Connection connection(database);
+        Recordset keyed(connection, QStringLiteral("select distinct CardID from tblSymbols where CardID in (1, 2, 5, 12, 78)"));
+        QCOMPARE(keyed.RecordCount().value_or(0), 1);
+        QCOMPARE(keyed.number(QStringLiteral("CardID")).value_or(0), 2);
         const std::vector<QByteArray> drawn = drawnPictures(SampleDeck::cards());
         const QMap<int, QPair<QColor, QSize>> own{{1, {Qt::red, {50, 80}}},
                                                   {5, {Qt::green, {60, 100}}},
@@ -128,7 +133,7 @@ private slots:
         const QString database = dir.filePath(QStringLiteral("refused.dll"));
         QVERIFY(writeBytes(database, "earlier database"));
 
-        const BuildReport report = buildCardDatabase({cardsPath, database, pictures});
+        const BuildReport report = buildCardDatabase({cardsPath, database, pictures, QString()});
         QCOMPARE(report.errors.size(), 1);
         QVERIFY2(report.errors[0].startsWith(error.replace(QStringLiteral("%1"), pictures)), qPrintable(report.errors[0]));
         QFile earlier(database);

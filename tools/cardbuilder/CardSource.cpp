@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardSource.h"
 
-#include <QFile>
+#include "SourceFile.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -99,11 +100,5 @@ CardSource parseCardSource(const QByteArray &json, const QString &sourceName)
 
 CardSource readCardSource(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        CardSource source;
-        source.error = QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString());
-        return source;
-    }
-    return parseCardSource(file.readAll(), path);
+    return readSourceFile<CardSource>(path, parseCardSource);
 }

@@ -57,13 +57,13 @@ void checkCards(const Deck &deck, const Guide &guide, QStringList &problems)
 }
 
 // The reversed keywords are judged by the upright keywords' rules, over both lists at once:
-// a reversed keyword must not repeat any keyword of any card, upright or reversed.
+// a reversed keyword must not repeat any keyword of any card, upright or reversed, nor keep
+// company with another card's texts and keywords as an upright one may not. The deck itself
+// has passed these rules already, so every problem found here is one of a reversed keyword.
 void checkReversedKeywords(const Deck &deck, const Guide &guide, QStringList &problems)
 {
     Deck both = deck;
     for (CardEntry &card : both) {
-        card.upright.clear();
-        card.reversed.clear();
         const auto found = guide.cards.find(card.id);
         if (found != guide.cards.end())
             card.keywords += found->second.reversedKeywords;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GuideSource.h"
 
-#include <QFile>
+#include "SourceFile.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -163,11 +164,5 @@ GuideSource parseGuideSource(const QByteArray &json, const QString &sourceName)
 
 GuideSource readGuideSource(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        GuideSource source;
-        source.error = QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString());
-        return source;
-    }
-    return parseGuideSource(file.readAll(), path);
+    return readSourceFile<GuideSource>(path, parseGuideSource);
 }
