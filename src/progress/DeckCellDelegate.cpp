@@ -50,14 +50,14 @@ void DeckCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         painter->drawPolygon(flag);
     }
 
-    const QVariantList boxes = index.data(DeckModel::RecallRole).toList();
-    const int marks = static_cast<int>(boxes.size());
+    const QVariantList bands = index.data(DeckModel::RecallRole).toList();
+    const int marks = static_cast<int>(bands.size());
     if (marks > 0) {
         const int gap = 1;
         const int width = (cell.width() - gap * (marks - 1)) / marks;
         for (int i = 0; i < marks; ++i)
             painter->fillRect(QRect(cell.left() + i * (width + gap), cell.bottom() - markHeight + 1, width, markHeight),
-                              bandColour(boxes[i].toInt()));
+                              bandColour(bands[i].toInt()));
     }
 
     if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver)) {

@@ -5,7 +5,7 @@
 #include <QStyledItemDelegate>
 
 // Draws one card of the deck grid: its picture, and under it three marks for its upright,
-// reversed and keyword boxes, coloured from red (box 1) to green (box 5), grey while new.
+// reversed and keyword meanings, coloured by the chance of recalling each now (see RecallBand).
 // A due card carries a gold corner.
 class DeckCellDelegate : public QStyledItemDelegate
 {
