@@ -135,7 +135,8 @@ ProgressPanel::ProgressPanel(StudyRecord &record, CardCatalogue catalogue, Setti
 
     heading(QStringLiteral("lblDueTitle"), QStringLiteral("Due now"), column, layout);
     lblDue = figures(QStringLiteral("lblDue"), column, layout);
-    cmdReview = new QPushButton(QStringLiteral("&Review Due Cards"), column);
+    // Alt+R opens the Progress menu; the button takes Alt+V.
+    cmdReview = new QPushButton(QStringLiteral("Re&view Due Cards"), column);
     cmdReview->setObjectName(QStringLiteral("cmdReview"));
     cmdReview->setToolTip(QStringLiteral("Ctrl+R"));
     layout->addWidget(cmdReview, 0, Qt::AlignLeft);

@@ -202,7 +202,7 @@ private slots:
         fixture.recordThreeTests();
         ProgressPanel *panel = fixture.showPanel();
         QSignalSpy review(panel, &ProgressPanel::reviewDueCardsRequested);
-        QCOMPARE(panel->cmdReview->text(), QStringLiteral("&Review Due Cards"));
+        QCOMPARE(panel->cmdReview->text(), QStringLiteral("Re&view Due Cards"));
         panel->cmdReview->setFocus();
         QTest::keyClick(panel->cmdReview, Qt::Key_Space);
         QCOMPARE(review.count(), 1);
