@@ -205,6 +205,7 @@ void ReviewPanel::saveSettings()
 void ReviewPanel::start()
 {
     failure_.clear();
+    listedPosition_ = -1;
     session_ = std::make_unique<ReviewSession>(record_, deck_, random_, ReviewSettings::read(settings_), clock_);
     if (!session_->start()) {
         const ReviewSelection due = selectDue(record_.schedule(), clock_(), 1, [this](int id) { return deck_.contains(id); });
@@ -289,7 +290,9 @@ void ReviewPanel::showQuestion()
                                     : QStringLiteral("Choose its description (arrow keys), then Answer.");
     lblInstruction->setText(instruction);
     const QSignalBlocker quiet(lstOptions);
-    if (lstOptions->count() != question.options.size() || lstOptions->property("item").toString() != who + where) {
+    // Built once per question: a tick, or an answer taken back, keeps what the list holds.
+    if (listedPosition_ != session_->position()) {
+        listedPosition_ = session_->position();
         lstOptions->clear();
         for (const QString &option : question.options) {
             auto *item = new QListWidgetItem(option, lstOptions);
@@ -299,7 +302,6 @@ void ReviewPanel::showQuestion()
             }
         }
         lstOptions->setCurrentRow(0);
-        lstOptions->setProperty("item", who + where);
         announce(lstOptions, QStringLiteral("%1, %2. %3").arg(who, where, instruction));
     }
     int ticked = 0;

@@ -85,4 +85,5 @@ private:
     std::unique_ptr<ReviewSession> session_;
     QWidget *settingsRow_ = nullptr;
     QString failure_; // a write that failed, told in the summary
+    int listedPosition_ = -1; // the question the option list was built for
 };
