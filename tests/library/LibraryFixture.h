@@ -11,7 +11,7 @@
 
 // A card database for the library's tests: the sample deck and guide (see SampleDeck.h and
 // SampleGuide.h) with a few real words to look for, rank names, the suits' elements, and a symbol key
-// for card 3 (the first symbol placed on the picture, the second not).
+// for card 3 alone (the first symbol placed on the picture, the second not).
 namespace LibraryFixture {
 
 inline bool addSymbols(const QString &database)
@@ -22,9 +22,12 @@ inline bool addSymbols(const QString &database)
         db.setDatabaseName(database);
         QSqlQuery query(db);
         ok = db.open()
-             && query.exec(QStringLiteral("CREATE TABLE tblSymbols (CardID INTEGER NOT NULL, Position INTEGER NOT NULL,"
-                                          " Symbol TEXT NOT NULL, Meaning TEXT NOT NULL, X REAL, Y REAL, Width REAL,"
-                                          " Height REAL, PRIMARY KEY (CardID, Position))"))
+             && query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblSymbols (CardID INTEGER NOT NULL,"
+                                          " Position INTEGER NOT NULL, Symbol TEXT NOT NULL, Meaning TEXT NOT NULL,"
+                                          " X REAL, Y REAL, Width REAL, Height REAL, PRIMARY KEY (CardID, Position))"))
+             // Only the fixture's own key: the builder's, drawn for the sample cards, would make the
+             // searches below depend on the drawings.
+             && query.exec(QStringLiteral("DELETE FROM tblSymbols"))
              && query.exec(QStringLiteral("INSERT INTO tblSymbols VALUES (3, 1, 'pillars', 'Opposites held apart',"
                                           " 0.1, 0.2, 0.25, 0.5), (3, 2, 'veil', 'What is hidden', NULL, NULL, NULL, NULL)"));
     }
