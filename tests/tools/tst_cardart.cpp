@@ -108,6 +108,53 @@ private slots:
                                                          .arg(difference)));
             }
     }
+
+    void courtsOfOneRankDifferInShape_data()
+    {
+        QTest::addColumn<int>("rank");
+        QTest::newRow("Pages") << int(CourtRank::Page);
+        QTest::newRow("Knights") << int(CourtRank::Knight);
+        QTest::newRow("Queens") << int(CourtRank::Queen);
+        QTest::newRow("Kings") << int(CourtRank::King);
+    }
+
+    // The four courts of one rank dressed alike and drawn without their element, in grey:
+    // pose, gait, throne and what they hold must still set each clearly apart from the
+    // others, so they are told apart by shape and not by colour.
+    void courtsOfOneRankDifferInShape()
+    {
+        QFETCH(int, rank);
+        using Draw = void (*)(QPainter &, int, const QColor &);
+        const Draw draws[] = {drawPage, drawKnight, drawQueen, drawKing};
+        std::vector<QImage> figures;
+        for (int group = 1; group <= 4; ++group) {
+            QImage image(200, 260, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            QPainter p(&image);
+            p.translate(100, 130);
+            draws[rank](p, group, QColor(128, 128, 128));
+            p.end();
+            figures.push_back(image.convertToFormat(QImage::Format_Grayscale8));
+        }
+        for (int a = 0; a < 4; ++a)
+            for (int b = a + 1; b < 4; ++b) {
+                // Of the area either picture draws on, the share where the two clearly differ;
+                // courts that differ only in the symbol they hold stay under a fifth.
+                int drawn = 0, different = 0;
+                for (int y = 0; y < 260; ++y) {
+                    const uchar *la = figures[std::size_t(a)].constScanLine(y);
+                    const uchar *lb = figures[std::size_t(b)].constScanLine(y);
+                    for (int x = 0; x < 200; ++x) {
+                        drawn += la[x] > 24 || lb[x] > 24;
+                        different += std::abs(int(la[x]) - int(lb[x])) > 48;
+                    }
+                }
+                const double share = double(different) / std::max(1, drawn);
+                QVERIFY2(share > 0.22, qPrintable(QStringLiteral("%1 and %2 differ on only %3 of their area")
+                                                       .arg(DeckShape::groupName(a + 1), DeckShape::groupName(b + 1))
+                                                       .arg(share)));
+            }
+    }
 };
 
 QTEST_MAIN(CardArtTest)

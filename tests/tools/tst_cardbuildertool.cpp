@@ -57,6 +57,16 @@ private slots:
         Recordset keywords(connection, QStringLiteral("select * from tblkeywords where id=") + QString::number(7 * 77 + 7));
         QCOMPARE(keywords.text(QStringLiteral("Keyword")).value_or(QString()), QStringLiteral("k78.7"));
         QCOMPARE(keywords.number(QStringLiteral("CardID")).value_or(0), 78);
+        // Each card's symbol key in order from position 1, placed in fractions of the picture.
+        Recordset key(connection, QStringLiteral("select * from tblSymbols where CardID=19 and Symbol='crayfish'"));
+        QVERIFY(key.RecordCount().value_or(0) == 1);
+        QVERIFY(key.number(QStringLiteral("Position")).value_or(0) >= 1);
+        QVERIFY(!key.text(QStringLiteral("Meaning")).value_or(QString()).isEmpty());
+        const double y = key.field(QStringLiteral("Y")).value_or(QVariant(-1)).toDouble();
+        QVERIFY2(y > 0.5 && y < 1, qPrintable(QString::number(y)));
+        Recordset first(connection, QStringLiteral("select min(Position) as First, count(distinct CardID) as Cards from tblSymbols"));
+        QCOMPARE(first.number(QStringLiteral("First")).value_or(0), 1);
+        QCOMPARE(first.number(QStringLiteral("Cards")).value_or(0), 78);
     }
 
     void refusesABrokenDeckAndKeepsTheEarlierDatabase_data()

@@ -81,6 +81,11 @@ private slots:
 
         const QMap<int, QByteArray> stored = storedPictures(database);
         QCOMPARE(stored.size(), 78);
+        // The symbol key tells what a drawn picture shows; the user's own pictures get none.
+        Connection connection(database);
+        Recordset keyed(connection, QStringLiteral("select distinct CardID from tblSymbols where CardID in (1, 2, 5, 12, 78)"));
+        QCOMPARE(keyed.RecordCount().value_or(0), 1);
+        QCOMPARE(keyed.number(QStringLiteral("CardID")).value_or(0), 2);
         const std::vector<QByteArray> drawn = drawnPictures(SampleDeck::cards());
         const QMap<int, QPair<QColor, QSize>> own{{1, {Qt::red, {50, 80}}},
                                                   {5, {Qt::green, {60, 100}}},

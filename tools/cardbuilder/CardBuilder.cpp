@@ -32,6 +32,17 @@ std::vector<QByteArray> drawnPictures(const Deck &deck)
     return pictures;
 }
 
+DrawnCard drawCardWithKey(const CardEntry &card, int rankInGroup, QStringList &problems)
+{
+    SymbolRecorder recorder(CardArt::pictureSize);
+    QImage image;
+    {
+        const RecordingSymbols listen(recorder);
+        image = CardArt::drawCard(card, rankInGroup);
+    }
+    return {CardArt::pngBytes(image), joinSymbolKey(card, symbolKey(card.group, rankInGroup), recorder, problems)};
+}
+
 namespace {
 
 // Takes the picture of every card that has a file in the folder.
@@ -87,13 +98,21 @@ BuildReport buildCardDatabase(const BuildRequest &request)
         takeUserPictures(deck, request.pictureFolder, pictures, report);
     if (!report.ok())
         return report;
+    // A card shown in the user's own picture gets no symbol key: the key tells what the
+    // drawn picture shows.
     const std::vector<int> ranks = ranksInGroups(deck);
+    std::vector<std::vector<SymbolEntry>> symbols(deck.size());
     for (std::size_t i = 0; i < deck.size(); ++i) {
-        if (pictures[i].isEmpty())
-            pictures[i] = CardArt::pngBytes(CardArt::drawCard(deck[i], ranks[i]));
+        if (!pictures[i].isEmpty())
+            continue;
+        DrawnCard drawn = drawCardWithKey(deck[i], ranks[i], report.errors);
+        pictures[i] = std::move(drawn.picture);
+        symbols[i] = std::move(drawn.symbols);
     }
+    if (!report.ok())
+        return report;
 
-    const QString error = writeCardDatabase(request.outputPath, deck, pictures, guide ? &*guide : nullptr);
+    const QString error = writeCardDatabase(request.outputPath, deck, pictures, symbols, guide ? &*guide : nullptr);
     if (!error.isEmpty())
         report.errors << error;
     return report;

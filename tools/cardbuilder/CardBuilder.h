@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CardEntry.h"
+#include "SymbolKey.h"
 
 #include <QByteArray>
 #include <QList>
@@ -35,3 +36,12 @@ std::vector<int> ranksInGroups(const Deck &deck);
 
 // The drawn picture of every card of a valid deck, as PNG bytes.
 std::vector<QByteArray> drawnPictures(const Deck &deck);
+
+// Draws a card and joins its symbol key with what the drawing marked; a key line naming a
+// symbol the picture does not draw goes to problems.
+struct DrawnCard
+{
+    QByteArray picture; // PNG bytes
+    std::vector<SymbolEntry> symbols;
+};
+DrawnCard drawCardWithKey(const CardEntry &card, int rankInGroup, QStringList &problems);

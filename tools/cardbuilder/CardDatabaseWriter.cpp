@@ -49,6 +49,36 @@ QString insertCards(QSqlDatabase &db, const Deck &deck, const std::vector<QByteA
     return db.commit() ? QString() : db.lastError().text();
 }
 
+QString insertSymbols(QSqlDatabase &db, const Deck &deck, const std::vector<std::vector<SymbolEntry>> &symbols)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("CREATE TABLE tblSymbols (CardID INTEGER NOT NULL, Position INTEGER NOT NULL,"
+                                   " Symbol TEXT NOT NULL, Meaning TEXT NOT NULL, X REAL, Y REAL, Width REAL,"
+                                   " Height REAL, PRIMARY KEY (CardID, Position))")))
+        return query.lastError().text();
+    if (!db.transaction())
+        return db.lastError().text();
+    QSqlQuery line(db);
+    line.prepare(QStringLiteral("INSERT INTO tblSymbols VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QVariant unknown(QMetaType(QMetaType::Double));
+    for (std::size_t i = 0; i < deck.size() && i < symbols.size(); ++i) {
+        int position = 0;
+        for (const SymbolEntry &entry : symbols[i]) {
+            line.addBindValue(deck[i].id);
+            line.addBindValue(++position);
+            line.addBindValue(entry.symbol);
+            line.addBindValue(entry.meaning);
+            line.addBindValue(entry.place ? QVariant(entry.place->x()) : unknown);
+            line.addBindValue(entry.place ? QVariant(entry.place->y()) : unknown);
+            line.addBindValue(entry.place ? QVariant(entry.place->width()) : unknown);
+            line.addBindValue(entry.place ? QVariant(entry.place->height()) : unknown);
+            if (!line.exec())
+                return QStringLiteral("card %1, symbol %2: %3").arg(deck[i].id).arg(position).arg(line.lastError().text());
+        }
+    }
+    return db.commit() ? QString() : db.lastError().text();
+}
+
 } // namespace
 
 QString moveIntoPlace(const QString &complete, const QString &target)
@@ -63,7 +93,7 @@ QString moveIntoPlace(const QString &complete, const QString &target)
 }
 
 QString writeCardDatabase(const QString &path, const Deck &deck, const std::vector<QByteArray> &pictures,
-                          const Guide *guide)
+                          const std::vector<std::vector<SymbolEntry>> &symbols, const Guide *guide)
 {
     const QFileInfo target(path);
     if (!QDir().mkpath(target.absolutePath()))
@@ -77,6 +107,8 @@ QString writeCardDatabase(const QString &path, const Deck &deck, const std::vect
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(partial);
         error = db.open() ? insertCards(db, deck, pictures) : db.lastError().text();
+        if (error.isEmpty())
+            error = insertSymbols(db, deck, symbols);
         if (error.isEmpty() && guide)
             error = writeGuideTables(db, *guide);
         db.close();

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 #include <cmath>
 
 using namespace ArtPalette;
@@ -269,23 +270,62 @@ void holdSymbol(QPainter &p, int group, QPointF hand, double height, double scal
         drawHand(p, hand, scale);
 }
 
-QPointF drawHorse(QPainter &p, QPointF ground, double scale, const QColor &coat)
+namespace {
+
+struct Leg
+{
+    QPointF top, knee, hoof;
+    bool far;
+};
+
+// The four legs in the horse's own units (ground at 0, facing right), far pair first.
+std::array<Leg, 4> legsFor(Gait gait)
+{
+    switch (gait) {
+    case Gait::Standing:
+        return {{{{-30, -52}, {-31, -26}, {-32, 0}, true}, {{28, -52}, {29, -26}, {30, 0}, true},
+                 {{-24, -52}, {-23, -26}, {-22, 0}, false}, {{34, -52}, {35, -26}, {36, 0}, false}}};
+    case Gait::Rearing: // front legs folded up under the chest
+        return {{{{-30, -52}, {-36, -26}, {-40, 0}, true}, {{28, -52}, {48, -58}, {42, -40}, true},
+                 {{-24, -52}, {-16, -26}, {-26, 0}, false}, {{34, -52}, {58, -54}, {56, -34}, false}}};
+    case Gait::Charging: // stretched out front and back, no hoof on the ground
+        return {{{{-30, -52}, {-52, -36}, {-72, -26}, true}, {{28, -52}, {50, -46}, {70, -42}, true},
+                 {{-24, -52}, {-44, -30}, {-64, -14}, false}, {{34, -52}, {56, -36}, {78, -28}, false}}};
+    case Gait::Walking:
+    default:
+        return {{{{-30, -52}, {-36, -26}, {-40, 0}, true}, {{28, -52}, {36, -28}, {30, 0}, true},
+                 {{-24, -52}, {-22, -24}, {-26, 0}, false}, {{34, -52}, {46, -30}, {50, -6}, false}}};
+    }
+}
+
+} // namespace
+
+QPointF drawHorse(QPainter &p, QPointF ground, double scale, const QColor &coat, Gait gait)
 {
     const double s = scale;
     auto at = [&](double x, double y) { return ground + QPointF(x * s, y * s); };
     p.save();
     const QColor dark = coat.darker(140);
-    // Legs first, the far pair darker, in a walking stride.
-    const struct { QPointF top, knee, hoof; bool far; } legs[] = {
-        {at(-30, -52), at(-36, -26), at(-40, 0), true}, {at(28, -52), at(36, -28), at(30, 0), true},
-        {at(-24, -52), at(-22, -24), at(-26, 0), false}, {at(34, -52), at(46, -30), at(50, -6), false}};
-    for (const auto &leg : legs) {
+    // A rearing horse tips its body up about the hind quarters; the hind hooves stay on the ground.
+    QTransform tilt;
+    if (gait == Gait::Rearing) {
+        const QPointF pivot = at(-30, -40);
+        tilt.translate(pivot.x(), pivot.y());
+        tilt.rotate(-30);
+        tilt.translate(-pivot.x(), -pivot.y());
+    }
+    for (const Leg &leg : legsFor(gait)) {
         const QColor colour = leg.far ? dark : coat;
-        drawLimb(p, leg.top, leg.knee, leg.hoof, colour, 8 * s);
+        const bool planted = gait == Gait::Rearing && leg.top.x() < 0;
+        const QPointF top = tilt.map(at(leg.top.x(), leg.top.y()));
+        const QPointF knee = planted ? at(leg.knee.x(), leg.knee.y() + 4) : tilt.map(at(leg.knee.x(), leg.knee.y()));
+        const QPointF hoof = planted ? at(leg.hoof.x(), leg.hoof.y()) : tilt.map(at(leg.hoof.x(), leg.hoof.y()));
+        drawLimb(p, top, knee, hoof, colour, 8 * s);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(40, 30, 30));
-        p.drawEllipse(leg.hoof, 5 * s, 3 * s);
+        p.drawEllipse(hoof, 5 * s, 3 * s);
     }
+    p.setTransform(tilt, true);
     // The tail.
     QPainterPath tail(at(-42, -64));
     tail.cubicTo(at(-60, -62), at(-62, -40), at(-58, -22));
@@ -332,7 +372,7 @@ QPointF drawHorse(QPainter &p, QPointF ground, double scale, const QColor &coat)
     p.setBrush(gold.darker(115));
     p.drawRoundedRect(QRectF(at(-12, -80), at(16, -60)), 3 * s, 3 * s);
     p.restore();
-    return at(0, -80);
+    return tilt.map(at(0, -80));
 }
 
 void drawHound(QPainter &p, QPointF ground, double scale, const QColor &coat, bool wolf, bool howling)

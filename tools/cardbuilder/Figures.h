@@ -58,9 +58,13 @@ void holdSymbol(QPainter &p, int group, QPointF hand, double height, double scal
 // The same person turned to face the other way (x mirrored about the given line).
 Person mirrored(Person person, double aboutX);
 
-// A horse standing at ground level, its body centred above ground; facing right. Returns
-// where a rider's hip sits.
-QPointF drawHorse(QPainter &p, QPointF ground, double scale, const QColor &coat);
+// How a horse moves: a walking stride, standing square, rearing on its hind legs, or
+// charging in a flying gallop.
+enum class Gait { Walking, Standing, Rearing, Charging };
+
+// A horse at ground level, its body centred above ground; facing right. Returns where a
+// rider's hip sits.
+QPointF drawHorse(QPainter &p, QPointF ground, double scale, const QColor &coat, Gait gait = Gait::Walking);
 
 // A dog or a wolf on the ground facing right; howling raises its head to the sky.
 void drawHound(QPainter &p, QPointF ground, double scale, const QColor &coat, bool wolf, bool howling);

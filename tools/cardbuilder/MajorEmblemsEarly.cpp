@@ -6,6 +6,7 @@
 #include "Figures.h"
 #include "SceneParts.h"
 #include "SuitSymbols.h"
+#include "SymbolKey.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -30,6 +31,7 @@ void drawSun(QPainter &p, QPointF centre, double radius)
 void fool(QPainter &p)
 {
     drawSun(p, QPointF(52, -92), 18);
+    markSymbol(p, "sun", QRectF(20, -124, 64, 64));
     // The cliff edge the traveller steps toward, a dog leaping at his heels.
     QPainterPath cliff(QPointF(-100, 52));
     cliff.lineTo(QPointF(30, 52));
@@ -40,6 +42,7 @@ void fool(QPainter &p)
     p.setPen(outline(stone, 1.4));
     p.setBrush(QColor(84, 64, 96));
     p.drawPath(cliff);
+    markSymbol(p, "cliff edge", QRectF(10, 48, 34, 40));
     drawCloud(p, QPointF(76, 104), 56, QColor(200, 190, 230, 150));
     Person traveller = standing(QPointF(8, 52), 140);
     traveller.clothes = QColor(230, 150, 50);
@@ -56,14 +59,18 @@ void fool(QPainter &p)
     p.setPen(outline(rose, 1.4));
     p.setBrush(QColor(176, 56, 64));
     p.drawPath(sack);
+    markSymbol(p, "bundle", QRectF(-50, -112, 42, 42));
     drawPerson(p, traveller);
     drawRose(p, QPointF(-30, -46), 9, ivory, gold);
+    markSymbol(p, "white rose", QRectF(-40, -56, 20, 20));
     drawHound(p, QPointF(-52, 48), 1.3, ivory.darker(110), false, true);
+    markSymbol(p, "dog", QRectF(-92, 0, 76, 50));
 }
 
 void magician(QPainter &p)
 {
     drawInfinity(p, QPointF(0, -114), 56, gold, 4);
+    markSymbol(p, "infinity sign", QRectF(-30, -124, 60, 20));
     // As above, so below: one arm raises the wand to the sky, the other points to the earth.
     Person mage = standing(QPointF(0, 64), 170);
     mage.clothes = QColor(200, 50, 50);
@@ -77,6 +84,8 @@ void magician(QPainter &p)
     p.setBrush(gold);
     p.drawEllipse(QPointF(-34, -126), 5, 5);
     drawHand(p, {-34, -84}, mage.scale);
+    markSymbol(p, "raised wand", QRectF(-40, -132, 12, 52));
+    markSymbol(p, "pointing hand", QRectF(28, 18, 24, 24));
     // The table with the four tools of the suits.
     p.setPen(outline(wood, 1.4));
     p.setBrush(wood);
@@ -86,6 +95,7 @@ void magician(QPainter &p)
     const double xs[] = {-66, -22, 22, 66};
     for (int suit = 1; suit <= 4; ++suit)
         drawSuitSymbol(p, suit, QPointF(xs[suit - 1], 44), 42);
+    markSymbol(p, "table of tools", QRectF(-92, 22, 184, 106));
 }
 
 void highPriestess(QPainter &p)
@@ -98,6 +108,7 @@ void highPriestess(QPainter &p)
     for (int row = 0; row < 6; ++row)
         for (int col = 0; col < 4; ++col)
             p.drawEllipse(QPointF(-40 + col * 27 + (row % 2) * 13, -76 + row * 34), 5, 6);
+    markSymbol(p, "pomegranate veil", QRectF(-56, -90, 112, 190));
     // Dark and light pillars with their letters.
     const struct { double x; QColor colour; QString letter; } pillars[] = {
         {-72, QColor(40, 34, 50), QStringLiteral("B")}, {72, ivory, QStringLiteral("J")}};
@@ -113,6 +124,7 @@ void highPriestess(QPainter &p)
         font.setBold(true);
         p.setFont(font);
         p.drawText(QRectF(pillar.x - 14, -90, 28, 30), Qt::AlignCenter, pillar.letter);
+        markSymbol(p, "pillars", QRectF(pillar.x - 19, -116, 38, 244));
     }
     // She sits between them, veiled in blue, the scroll of hidden knowledge in her lap.
     Person priestess = seated(QPointF(0, 50), 180);
@@ -128,12 +140,14 @@ void highPriestess(QPainter &p)
     p.drawEllipse(head + QPointF(0, -26), 9, 9);
     p.drawPath(crescent(head + QPointF(-19, -26), 8, 5));
     p.drawPath(crescent(head + QPointF(19, -26), 8, -5));
+    markSymbol(p, "moon crown", QRectF(head.x() - 28, head.y() - 36, 56, 20));
     p.setPen(outline(ivory, 1.2));
     p.setBrush(ivory);
     p.drawRect(QRectF(-16, 26, 32, 20));
     p.setPen(QPen(deepViolet, 1.2));
     for (int i = 0; i < 2; ++i)
         p.drawLine(QPointF(-10, 32 + i * 7), QPointF(10, 32 + i * 7));
+    markSymbol(p, "scroll", QRectF(-16, 26, 32, 20));
     // The crescent moon at her feet, horns up.
     QPainterPath moon;
     moon.addEllipse(QPointF(0, 112), 22, 14);
@@ -142,6 +156,7 @@ void highPriestess(QPainter &p)
     p.setPen(Qt::NoPen);
     p.setBrush(silver);
     p.drawPath(moon.subtracted(bite));
+    markSymbol(p, "crescent at her feet", QRectF(-22, 98, 44, 28));
 }
 
 void empress(QPainter &p)
@@ -162,10 +177,12 @@ void empress(QPainter &p)
             }
         }
     }
+    markSymbol(p, "wheat", QRectF(-100, 30, 200, 98));
     // Enthroned on soft cushions, crowned with twelve stars, the sign of Venus at her side.
     p.setPen(outline(rose, 1.2));
     p.setBrush(QColor(170, 50, 70));
     p.drawRoundedRect(QRectF(-50, -60, 100, 170), 30, 30);
+    markSymbol(p, "cushioned throne", QRectF(-50, -60, 100, 170));
     Person empress = seated(QPointF(0, 56), 180);
     empress.clothes = QColor(240, 230, 210);
     empress.hair = QColor(220, 170, 70);
@@ -177,6 +194,7 @@ void empress(QPainter &p)
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 12; ++i)
         p.drawPolygon(star(polar(empress.head, 28, -85 + i * 170.0 / 11), 5, 2, 6));
+    markSymbol(p, "twelve stars", QRectF(empress.head.x() - 34, empress.head.y() - 34, 68, 36));
     p.setBrush(rose.darker(110));
     for (int i = 0; i < 6; ++i)
         p.drawEllipse(QPointF(-16 + (i % 3) * 16, 64 + (i / 3) * 22), 3.5, 3.5);
@@ -186,6 +204,7 @@ void empress(QPainter &p)
     p.drawEllipse(QPointF(50, 64), 6, 6);
     p.drawLine(QPointF(50, 70), QPointF(50, 82));
     p.drawLine(QPointF(44, 76), QPointF(56, 76));
+    markSymbol(p, "sign of Venus", QRectF(24, 44, 52, 52));
     drawHand(p, {-30, 30}, empress.scale);
 }
 
@@ -210,6 +229,8 @@ void emperor(QPainter &p)
         p.setBrush(Qt::NoBrush);
         p.drawPath(horn);
     }
+    markSymbol(p, "stone throne", QRectF(-66, -80, 132, 206));
+    markSymbol(p, "rams' heads", QRectF(-100, -90, 200, 52));
     // The ruler sits square in red over armour: sceptre raised, orb in the other hand.
     Person ruler = seated(QPointF(0, 56), 190);
     ruler.clothes = QColor(190, 40, 40);
@@ -231,9 +252,11 @@ void emperor(QPainter &p)
     p.drawEllipse(QPointF(-44, -72), 6, 8);
     p.drawLine(QPointF(-52, -60), QPointF(-36, -60));
     drawHand(p, {-44, -6}, ruler.scale);
+    markSymbol(p, "sceptre", QRectF(-54, -82, 20, 90));
     p.setPen(outline(gold, 1.2));
     p.setBrush(gold);
     p.drawEllipse(QPointF(44, 12), 11, 11);
+    markSymbol(p, "orb", QRectF(32, 0, 24, 24));
     const QPointF head = ruler.head;
     QPainterPath crown(head + QPointF(-15, -10));
     crown.lineTo(head + QPointF(-17, -30));
@@ -244,46 +267,126 @@ void emperor(QPainter &p)
     crown.lineTo(head + QPointF(15, -10));
     crown.closeSubpath();
     p.drawPath(crown);
+    markSymbol(p, "beard", QRectF(head.x() - 12, head.y(), 24, 28));
 }
 
-void hierophant(QPainter &p)
+// The papal crown, three tiers with a cross on top, standing on base.
+void drawTripleCrown(QPainter &p, QPointF base, double s)
 {
-    // The triple crown, tier on tier, with a cross on top.
     for (int tier = 0; tier < 3; ++tier) {
-        const double y = -30 - tier * 24;
-        const double half = 40 - tier * 8;
-        QPainterPath band(QPointF(-half, y));
-        band.lineTo(QPointF(-half + 5, y - 24));
-        band.lineTo(QPointF(half - 5, y - 24));
-        band.lineTo(QPointF(half, y));
+        const double y = base.y() - tier * 10 * s;
+        const double half = (16 - tier * 3) * s;
+        QPainterPath band(QPointF(base.x() - half, y));
+        band.lineTo(QPointF(base.x() - half + 2 * s, y - 10 * s));
+        band.lineTo(QPointF(base.x() + half - 2 * s, y - 10 * s));
+        band.lineTo(QPointF(base.x() + half, y));
         band.closeSubpath();
-        p.setPen(outline(gold, 1.2));
+        p.setPen(outline(gold, 1));
         p.setBrush(tier % 2 ? paleGold : gold);
         p.drawPath(band);
         p.setPen(Qt::NoPen);
         p.setBrush(rose);
-        for (int gem = -1; gem <= 1; ++gem)
-            p.drawEllipse(QPointF(gem * (half - 14), y - 12), 3, 3);
+        p.drawEllipse(QPointF(base.x(), y - 5 * s), 1.8 * s, 1.8 * s);
     }
-    p.setPen(QPen(gold, 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(0, -102), QPointF(0, -126));
-    p.drawLine(QPointF(-9, -116), QPointF(9, -116));
-    // Two crossed keys, gold and silver.
+    p.setPen(QPen(gold, 2 * s, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(base + QPointF(0, -30 * s), base + QPointF(0, -40 * s));
+    p.drawLine(base + QPointF(-4 * s, -36 * s), base + QPointF(4 * s, -36 * s));
+}
+
+// Two crossed keys, gold and silver, their bits at the bottom.
+void drawCrossedKeys(QPainter &p, QPointF centre, double s)
+{
     for (int side : {-1, 1}) {
         const QColor metal = side < 0 ? gold : silver;
         p.save();
-        p.translate(0, 58);
+        p.translate(centre);
         p.rotate(side * 35);
+        p.scale(s, s);
         p.setPen(QPen(metal, 6, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(0, -58), QPointF(0, 50));
+        p.drawLine(QPointF(0, -40), QPointF(0, 40));
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(metal, 5));
-        p.drawEllipse(QPointF(0, -68), 12, 12);
+        p.drawEllipse(QPointF(0, -50), 11, 11);
         p.setPen(QPen(metal, 5, Qt::SolidLine, Qt::SquareCap));
-        p.drawLine(QPointF(0, 36), QPointF(side * 14, 36));
-        p.drawLine(QPointF(0, 46), QPointF(side * 12, 46));
+        p.drawLine(QPointF(0, 28), QPointF(side * 13, 28));
+        p.drawLine(QPointF(0, 38), QPointF(side * 11, 38));
         p.restore();
     }
+}
+
+// The teacher of tradition enthroned between two grey pillars, one hand raised in blessing
+// and the triple cross in the other; two followers kneel before him, the keys at his feet.
+void hierophant(QPainter &p)
+{
+    for (int side : {-1, 1}) {
+        p.setPen(outline(stone, 1.2));
+        p.setBrush(stone.darker(115));
+        p.drawRect(QRectF(side * 74 - 12, -100, 24, 230));
+        p.drawRect(QRectF(side * 74 - 16, -110, 32, 12));
+    }
+    markSymbol(p, "pillars", QRectF(-90, -110, 180, 240));
+    p.setPen(outline(stone, 1.2));
+    p.setBrush(QColor(90, 70, 80));
+    p.drawRoundedRect(QRectF(-44, -78, 88, 150), 10, 10);
+    Person teacher = seated(QPointF(0, 22), 170);
+    teacher.clothes = QColor(190, 36, 40);
+    teacher.hair = ivory.darker(120);
+    teacher.gown = true;
+    const double s = teacher.scale;
+    reach(teacher, 0, teacher.neck + QPointF(-30 * s, -22 * s));
+    reach(teacher, 1, teacher.neck + QPointF(28 * s, 20 * s));
+    // A pale stole falls over the red robe.
+    drawPerson(p, teacher);
+    p.setPen(QPen(ivory, 5 * s, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(teacher.neck + QPointF(-6 * s, 2 * s), teacher.neck + QPointF(-8 * s, 60 * s));
+    p.drawLine(teacher.neck + QPointF(6 * s, 2 * s), teacher.neck + QPointF(8 * s, 60 * s));
+    markSymbol(p, "teacher", QRectF(-44, teacher.head.y() - 12 * s, 88, 70 - teacher.head.y()));
+    // Two fingers raised in blessing.
+    const QPointF blessing = teacher.hands[0];
+    p.setPen(QPen(skin.darker(110), 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(blessing, blessing + QPointF(-2, -12));
+    p.drawLine(blessing + QPointF(3, 0), blessing + QPointF(3, -12));
+    markSymbol(p, "blessing hand", QRectF(blessing.x() - 8, blessing.y() - 14, 16, 20));
+    // The staff of the triple cross.
+    const QPointF grip = teacher.hands[1];
+    p.setPen(QPen(gold, 3.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(grip + QPointF(0, 24), QPointF(grip.x(), -104));
+    for (int bar = 0; bar < 3; ++bar) {
+        const double half = 6 + bar * 3;
+        p.drawLine(QPointF(grip.x() - half, -96 + bar * 9), QPointF(grip.x() + half, -96 + bar * 9));
+    }
+    drawHand(p, grip, s);
+    markSymbol(p, "triple cross", QRectF(grip.x() - 14, -106, 28, grip.y() + 130));
+    drawTripleCrown(p, teacher.head + QPointF(0, -8 * s), 1.1 * s);
+    markSymbol(p, "triple crown", QRectF(teacher.head.x() - 18 * s, teacher.head.y() - 54 * s, 36 * s, 46 * s));
+    drawCrossedKeys(p, QPointF(0, 96), 0.5);
+    markSymbol(p, "crossed keys", QRectF(-24, 66, 48, 54));
+    // The two followers kneel with their backs to us, tonsured, one robe strewn with roses,
+    // the other with lilies.
+    for (int side : {-1, 1}) {
+        Person follower = kneeling(QPointF(side * 50 - 6, 128), 118);
+        follower.facingAway = true;
+        follower.clothes = side < 0 ? QColor(170, 60, 70) : QColor(80, 110, 150);
+        follower.hair = QColor(110, 80, 60);
+        follower.elbows = {follower.neck + QPointF(-14, 18), follower.neck + QPointF(14, 18)};
+        follower.hands = {follower.neck + QPointF(-4, 22), follower.neck + QPointF(4, 22)};
+        drawPerson(p, follower);
+        p.setPen(Qt::NoPen);
+        p.setBrush(skin.darker(105));
+        p.drawEllipse(follower.head + QPointF(0, -3), 5, 4);
+        for (int i = 0; i < 4; ++i) {
+            const QPointF at = follower.neck + QPointF(-8 + (i % 2) * 16, 12 + (i / 2) * 16);
+            if (side < 0) {
+                drawRose(p, at, 4, ivory, gold);
+                continue;
+            }
+            p.setPen(Qt::NoPen);
+            p.setBrush(ivory);
+            for (const double angle : {-40.0, 0.0, 40.0})
+                p.drawPath(leaf(at + QPointF(0, 5), 10, 3, angle));
+        }
+    }
+    markSymbol(p, "two followers", QRectF(-96, 40, 192, 90));
 }
 
 void lovers(QPainter &p)
@@ -305,6 +408,7 @@ void lovers(QPainter &p)
     reach(angel, 1, angel.neck + QPointF(26, -6));
     drawPerson(p, angel);
     drawCloud(p, QPointF(0, -36), 130, QColor(230, 226, 244));
+    markSymbol(p, "angel", QRectF(-90, -130, 180, 110));
     // The tree of knowledge with its serpent behind one, the tree of flames behind the other.
     drawTree(p, QPointF(72, 124), 150);
     QPainterPath serpent(QPointF(72, 110));
@@ -312,7 +416,9 @@ void lovers(QPainter &p)
     p.setPen(QPen(QColor(120, 200, 80), 4, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(serpent);
+    markSymbol(p, "tree with the serpent", QRectF(26, -30, 74, 154));
     SceneParts::drawFlames(p, -96, -56, 40, 44);
+    markSymbol(p, "tree of flames", QRectF(-96, -4, 40, 128));
     p.setPen(QPen(wood, 4));
     p.drawLine(QPointF(-76, 40), QPointF(-76, 124));
     Person one = standing(QPointF(-42, 126), 140);
@@ -325,7 +431,63 @@ void lovers(QPainter &p)
     reach(other, 0, {10, 40});
     drawPerson(p, one);
     drawPerson(p, other);
+    markSymbol(p, "the pair", QRectF(-64, 0, 128, 128));
     SceneParts::drawHeart(p, QPointF(0, 30), 14, rose);
+}
+
+// A sphinx lying in profile, facing right (facing -1 turns it left): a lion's body with
+// its forepaws stretched out, a human face under a striped head-cloth.
+void drawSphinx(QPainter &p, QPointF ground, int facing, const QColor &coat, const QColor &stripes)
+{
+    p.save();
+    p.translate(ground);
+    p.scale(facing * 1.35, 1.35);
+    p.setPen(outline(coat.lightness() < 80 ? coat.lighter(300) : coat, 1.2));
+    p.setBrush(coat);
+    QPainterPath tail(QPointF(-34, -8));
+    tail.cubicTo(QPointF(-48, -6), QPointF(-50, -24), QPointF(-42, -28));
+    tail.cubicTo(QPointF(-46, -20), QPointF(-44, -12), QPointF(-32, -12));
+    p.drawPath(tail);
+    QPainterPath body;
+    body.addRoundedRect(QRectF(-36, -24, 48, 22), 10, 10); // the crouching body and haunch
+    body.addRoundedRect(QRectF(-2, -8, 34, 8), 4, 4);      // the forepaws stretched out
+    QPainterPath chest(QPointF(0, -6));
+    chest.lineTo(QPointF(4, -34));
+    chest.lineTo(QPointF(20, -34));
+    chest.lineTo(QPointF(18, -6));
+    chest.closeSubpath();
+    body = body.united(chest);
+    p.drawPath(body);
+    // The head-cloth: a cap over the head with flaps falling to the chest.
+    QPainterPath cloth(QPointF(2, -22));
+    cloth.lineTo(QPointF(4, -46));
+    cloth.quadTo(QPointF(13, -56), QPointF(22, -46));
+    cloth.lineTo(QPointF(24, -22));
+    cloth.lineTo(QPointF(17, -24));
+    cloth.lineTo(QPointF(16, -34));
+    cloth.lineTo(QPointF(10, -34));
+    cloth.lineTo(QPointF(8, -22));
+    cloth.closeSubpath();
+    p.setBrush(stripes);
+    p.drawPath(cloth);
+    p.setPen(QPen(coat, 1.4));
+    for (int i = 0; i < 4; ++i)
+        p.drawLine(QPointF(3, -42 + i * 5), QPointF(23, -42 + i * 5));
+    // The face in profile, with an eye and a nose.
+    p.setPen(outline(skin, 1));
+    p.setBrush(coat.lightness() < 80 ? QColor(90, 76, 70) : skin);
+    QPainterPath face(QPointF(12, -46));
+    face.lineTo(QPointF(22, -44));
+    face.lineTo(QPointF(25, -38));
+    face.lineTo(QPointF(22, -36));
+    face.lineTo(QPointF(22, -30));
+    face.lineTo(QPointF(12, -30));
+    face.closeSubpath();
+    p.drawPath(face);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 16, 24));
+    p.drawEllipse(QPointF(19, -41), 1.4, 1.2);
+    p.restore();
 }
 
 void chariot(QPainter &p)
@@ -344,11 +506,13 @@ void chariot(QPainter &p)
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 7; ++i)
         p.drawPolygon(star(QPointF(-54 + i * 18, -74 + (i % 2) * 5), 4.5, 1.8, 6));
+    markSymbol(p, "starry canopy", QRectF(-70, -104, 140, 42));
     p.setPen(QPen(gold, 4));
     p.drawLine(QPointF(-62, -60), QPointF(-62, 10));
     p.drawLine(QPointF(62, -60), QPointF(62, 10));
-    // The charioteer stands armoured in the car, holding the wand of will, no reins needed.
-    Person driver = standing(QPointF(0, 70), 150);
+    // The charioteer stands armoured in the car, holding the wand of will, no reins needed;
+    // the car's side hides the legs.
+    Person driver = standing(QPointF(0, 52), 130);
     driver.clothes = silver.darker(110);
     reach(driver, 1, {34, -10});
     reach(driver, 0, {-24, 10});
@@ -356,9 +520,11 @@ void chariot(QPainter &p)
     p.setPen(QPen(gold, 4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(36, -4), QPointF(42, -60));
     drawHand(p, {34, -10}, driver.scale);
+    markSymbol(p, "wand", QRectF(30, -62, 16, 60));
     p.setPen(outline(gold, 1));
     p.setBrush(gold);
     p.drawPolygon(star(driver.head + QPointF(0, -16), 8, 3.5, 8));
+    markSymbol(p, "charioteer", QRectF(-30, driver.head.y() - 26, 60, 40 - driver.head.y()));
     // The car with its winged disc, on two wheels.
     p.setPen(outline(stone, 1.4));
     p.setBrush(stone.darker(120));
@@ -368,6 +534,7 @@ void chariot(QPainter &p)
     p.drawEllipse(QPointF(0, 38), 9, 9);
     for (int side : {-1, 1})
         p.drawPath(leaf(QPointF(side * 8, 36), 30, 5, side * 80));
+    markSymbol(p, "winged disc", QRectF(-40, 28, 80, 20));
     for (int side : {-1, 1}) {
         const QPointF hub(side * 52, 78);
         p.setPen(QPen(gold, 4));
@@ -375,15 +542,10 @@ void chariot(QPainter &p)
         p.drawEllipse(hub, 20, 20);
         drawRays(p, hub, 0, 20, 8, gold, 2);
     }
-    // The two sphinxes, one dark, one light.
-    for (int side : {-1, 1}) {
-        const QColor coat = side < 0 ? QColor(34, 30, 40) : ivory;
-        const QPointF base(side * 36, 116);
-        p.setPen(outline(coat.lighter(300), 1));
-        p.setBrush(coat);
-        p.drawRoundedRect(QRectF(base.x() - 22, base.y() - 10, 44, 16), 6, 6);
-        p.drawEllipse(base + QPointF(-side * 18, -18), 10, 11);
-    }
+    // The two sphinxes, one dark and one light, lying before the car and facing apart.
+    drawSphinx(p, QPointF(-40, 128), -1, QColor(58, 52, 68), gold.darker(120));
+    drawSphinx(p, QPointF(40, 128), 1, ivory, water);
+    markSymbol(p, "sphinxes", QRectF(-100, 62, 200, 68));
 }
 
 void lionHead(QPainter &p, QPointF face)
@@ -424,10 +586,14 @@ void strength(QPainter &p)
     drawPerson(p, tamer);
     for (int i = 0; i < 5; ++i)
         drawRose(p, polar(tamer.head, 19, -60 + i * 30), 5, rose, gold);
+    markSymbol(p, "infinity sign", QRectF(tamer.head.x() - 26, tamer.head.y() - 46, 52, 24));
+    markSymbol(p, "woman", QRectF(-84, tamer.head.y() - 24, 72, 150 - tamer.head.y()));
+    markSymbol(p, "garland of roses", QRectF(tamer.head.x() - 24, tamer.head.y() - 26, 48, 26));
     p.save();
     p.translate(44, 56);
     p.scale(0.86, 0.86);
     lionHead(p, QPointF(0, 0));
+    markSymbol(p, "lion", QRectF(-74, -74, 148, 148));
     p.restore();
     drawHand(p, {14, 30}, tamer.scale);
     drawHand(p, {4, 62}, tamer.scale);
@@ -452,6 +618,7 @@ void hermit(QPainter &p)
     snow.closeSubpath();
     p.setBrush(ivory);
     p.drawPath(snow);
+    markSymbol(p, "mountain peak", QRectF(-100, 80, 200, 50));
     // The old man, hooded in grey, leans on his staff and holds up the lantern.
     const QPointF lamp(30, -34);
     drawGlow(p, lamp, 80, QColor(255, 220, 120, 150));
@@ -464,7 +631,9 @@ void hermit(QPainter &p)
     reach(hermit, 1, lamp + QPointF(0, -46));
     p.setPen(QPen(wood.lighter(120), 5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(-54, -60), QPointF(-60, 112));
+    markSymbol(p, "staff", QRectF(-64, -62, 12, 176));
     drawPerson(p, hermit);
+    markSymbol(p, "grey cloak", QRectF(-40, hermit.head.y() - 16, 56, 126 - hermit.head.y()));
     QPainterPath beard(hermit.head + QPointF(-8, 4));
     beard.lineTo(hermit.head + QPointF(0, 26));
     beard.lineTo(hermit.head + QPointF(8, 4));
@@ -483,6 +652,8 @@ void hermit(QPainter &p)
     p.setPen(Qt::NoPen);
     p.setBrush(gold);
     p.drawPolygon(star(lamp + QPointF(0, -6), 10, 5, 6));
+    markSymbol(p, "lantern", QRectF(lamp.x() - 16, lamp.y() - 44, 32, 60));
+    markSymbol(p, "star in the lantern", QRectF(lamp.x() - 10, lamp.y() - 16, 20, 20));
 }
 
 void wheelOfFortune(QPainter &p)
@@ -492,6 +663,7 @@ void wheelOfFortune(QPainter &p)
     drawCloud(p, QPointF(74, -104), 50, QColor(200, 190, 230, 170));
     drawCloud(p, QPointF(-74, 112), 50, QColor(200, 190, 230, 120));
     drawCloud(p, QPointF(74, 112), 50, QColor(200, 190, 230, 120));
+    markSymbol(p, "clouds at the corners", QRectF(-100, -118, 200, 236));
     p.setPen(QPen(gold, 5));
     p.setBrush(QColor(200, 120, 40));
     p.drawEllipse(hub, 72, 72);
@@ -501,6 +673,7 @@ void wheelOfFortune(QPainter &p)
     p.setBrush(QColor(230, 200, 120));
     p.drawEllipse(hub, 16, 16);
     drawRays(p, hub, 16, 52, 8, gold, 3, 22.5);
+    markSymbol(p, "wheel", QRectF(-72, -72, 144, 144));
     QFont font(QStringLiteral("DejaVu Serif"));
     font.setPixelSize(15);
     font.setBold(true);
@@ -511,6 +684,7 @@ void wheelOfFortune(QPainter &p)
         const QPointF at = polar(hub, 62, i * 90.0);
         p.drawText(QRectF(at.x() - 10, at.y() - 10, 20, 20), Qt::AlignCenter, letters[i]);
     }
+    markSymbol(p, "letters", QRectF(-72, -72, 144, 144));
     // The sphinx keeping watch on top, the serpent sliding down one side.
     QPolygonF sphinx;
     sphinx << QPointF(-20, -70) << QPointF(20, -70) << QPointF(8, -100) << QPointF(-6, -100);
@@ -520,15 +694,111 @@ void wheelOfFortune(QPainter &p)
     p.drawEllipse(QPointF(0, -106), 9, 10);
     p.setPen(QPen(gold, 2));
     p.drawLine(QPointF(-14, -84), QPointF(24, -120));
+    markSymbol(p, "sphinx", QRectF(-20, -120, 44, 50));
     QPainterPath serpent(QPointF(-84, -48));
     serpent.cubicTo(QPointF(-100, -20), QPointF(-70, 0), QPointF(-92, 28));
     serpent.cubicTo(QPointF(-104, 48), QPointF(-76, 60), QPointF(-84, 80));
     p.setPen(QPen(QColor(220, 170, 40), 5, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(serpent);
+    markSymbol(p, "serpent", QRectF(-104, -50, 36, 132));
 }
 
+const KeyLine foolKey[] = {
+    {"cliff edge", "The edge of the cliff: a leap into the unknown, taken in trust rather than caution."},
+    {"white rose", "A white rose: innocence and pure intent."},
+    {"bundle", "A small bundle on a stick: little baggage; all that is needed is carried lightly."},
+    {"dog", "The dog at his heels: instinct, a loyal companion, or a warning bark."},
+    {"sun", "The sun behind him: the bright, open start of a journey."},
+};
+const KeyLine magicianKey[] = {
+    {"infinity sign", "The figure-eight lying on its side over his head: endless potential and mastery."},
+    {"raised wand", "A wand raised to the sky: drawing power down from above."},
+    {"pointing hand", "The other hand pointing to the earth: as above, so below; will made real."},
+    {"table of tools", "A cup, a wand, a coin and a sword on the table: every resource at hand to act with."},
+};
+const KeyLine highPriestessKey[] = {
+    {"pillars", "Two pillars, dark and light, marked B and J: the opposites she sits between, in balance."},
+    {"pomegranate veil", "The veil hung with pomegranates: what is hidden behind it, and fertile mystery."},
+    {"moon crown", "A crown of the waxing, full and waning moon: cycles, intuition and the inner tide."},
+    {"scroll", "A half-hidden scroll in her lap: secret knowledge, learned from within."},
+    {"crescent at her feet", "A crescent at her feet: the moon's quiet rule over feeling and instinct."},
+};
+const KeyLine empressKey[] = {
+    {"twelve stars", "A crown of twelve stars: the months and the turning seasons of nature."},
+    {"wheat", "Ripe wheat: abundance, harvest and the body's plenty."},
+    {"sign of Venus", "The sign of Venus on the heart-shaped shield: love, beauty and fertility."},
+    {"cushioned throne", "A soft, cushioned throne: comfort, nurture and ease."},
+};
+const KeyLine emperorKey[] = {
+    {"stone throne", "A square stone throne: structure, stability and rule that lasts."},
+    {"rams' heads", "The rams' horns on the throne: drive, leadership and the sign of Aries."},
+    {"sceptre", "The ankh-topped sceptre: authority over life and the realm."},
+    {"orb", "The orb in his hand: the world he governs."},
+    {"beard", "A long white beard: the experience and wisdom of the father figure."},
+};
+const KeyLine hierophantKey[] = {
+    {"teacher", "The seated teacher in red and white: tradition, doctrine and the knowledge passed on."},
+    {"triple crown", "The triple crown: authority over the three worlds of body, mind and spirit."},
+    {"blessing hand", "A hand raised with two fingers up: the blessing given, the bridge between heaven and earth."},
+    {"triple cross", "The staff of the triple cross: spiritual authority and religious office."},
+    {"crossed keys", "Two crossed keys: the keys to hidden knowledge, held in trust for others."},
+    {"two followers", "Two followers kneeling before him: the learners who receive the teaching."},
+    {"pillars", "Two grey pillars: the institution, the temple of shared belief."},
+};
+const KeyLine loversKey[] = {
+    {"angel", "The angel above in blessing: a higher love, and a choice made in the light."},
+    {"the pair", "The pair facing each other: union, partnership and a choice of the heart."},
+    {"tree with the serpent", "The tree with the serpent behind her: temptation and the test of a choice."},
+    {"tree of flames", "The tree of flames behind him: passion and desire."},
+};
+const KeyLine chariotKey[] = {
+    {"charioteer", "The armoured driver standing tall: will, self-command and the drive to win."},
+    {"sphinxes", "A dark and a light sphinx facing apart: opposing forces steered by will alone."},
+    {"wand", "The wand instead of reins: the car is driven by mind, not by force."},
+    {"starry canopy", "The starry canopy overhead: a heavenly mandate behind the earthly victory."},
+    {"winged disc", "The winged disc on the car: spirit lifting the effort, and the promise of progress."},
+};
+const KeyLine strengthKey[] = {
+    {"woman", "A woman calmly closing the lion's jaws: inner strength, patience and gentle courage."},
+    {"lion", "The lion: raw passion and instinct, mastered by kindness rather than force."},
+    {"infinity sign", "The figure-eight lying on its side above her head: boundless spirit."},
+    {"garland of roses", "The roses in her hair: gentleness, and passion turned into love."},
+};
+const KeyLine hermitKey[] = {
+    {"lantern", "The raised lantern: the light of wisdom, shown to those who seek."},
+    {"star in the lantern", "A six-pointed star inside the lantern: inner truth that guides the way."},
+    {"staff", "The staff he leans on: patience and support on a long search."},
+    {"grey cloak", "A grey hooded cloak: solitude, withdrawing from the world to look within."},
+    {"mountain peak", "The snowy peak: the height reached by the solitary seeker."},
+};
+const KeyLine wheelKey[] = {
+    {"wheel", "The great wheel: cycles, turning points and fortune that rises and falls."},
+    {"letters", "The letters T, A, R, O round the rim: read one way they spell TARO, the other way ROTA, Latin for wheel."},
+    {"sphinx", "The sphinx on top with a sword: wisdom and balance that hold steady as the wheel turns."},
+    {"serpent", "The serpent sliding down one side: descent, the downward turn of fortune."},
+    {"clouds at the corners", "Clouds in the four corners: the four fixed signs watching over change."},
+};
+
 } // namespace
+
+KeyLines earlyMajorKey(int number)
+{
+    switch (number) {
+    case 0: return foolKey;
+    case 1: return magicianKey;
+    case 2: return highPriestessKey;
+    case 3: return empressKey;
+    case 4: return emperorKey;
+    case 5: return hierophantKey;
+    case 6: return loversKey;
+    case 7: return chariotKey;
+    case 8: return strengthKey;
+    case 9: return hermitKey;
+    case 10: return wheelKey;
+    default: return {};
+    }
+}
 
 void drawEarlyMajorEmblem(QPainter &p, int number)
 {

@@ -6,6 +6,7 @@
 #include "Figures.h"
 #include "SceneParts.h"
 #include "SuitSymbols.h"
+#include "SymbolKey.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -22,6 +23,7 @@ void justice(QPainter &p)
     // The upright sword through the middle, point to the sky.
     drawGlow(p, QPointF(0, -60), 70, QColor(255, 230, 150, 110));
     drawSuitSymbol(p, 4, QPointF(0, -10), 236);
+    markSymbol(p, "upright sword", QRectF(-26, -128, 52, 236));
     // The scales hung from a beam across the blade.
     p.setPen(QPen(gold, 4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(-72, -40), QPointF(72, -40));
@@ -37,6 +39,7 @@ void justice(QPainter &p)
     }
     p.setBrush(gold);
     p.drawEllipse(QPointF(0, -40), 6, 6);
+    markSymbol(p, "scales", QRectF(-96, -46, 192, 84));
 }
 
 void hangedMan(QPainter &p)
@@ -54,12 +57,14 @@ void hangedMan(QPainter &p)
         p.drawPath(leaf(QPointF(-71, -40 + i * 30), 14, 4, -70));
         p.drawPath(leaf(QPointF(71, -52 + i * 30), 14, 4, 70));
     }
+    markSymbol(p, "living tree", QRectF(-84, -116, 168, 246));
     // The man hangs by one foot, the other leg crossed behind: a calm figure four.
     const QColor tunic(70, 110, 200);
     p.setPen(QPen(QColor(200, 60, 60), 8, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(0, -86), QPointF(0, -20));
     p.drawLine(QPointF(0, -50), QPointF(26, -42));
     p.drawLine(QPointF(26, -42), QPointF(2, -20));
+    markSymbol(p, "crossed legs", QRectF(-6, -90, 36, 72));
     p.setPen(QPen(QColor(120, 80, 60), 2));
     p.drawLine(QPointF(0, -94), QPointF(0, -86));
     p.setPen(outline(tunic, 1.2));
@@ -75,6 +80,7 @@ void hangedMan(QPainter &p)
     p.setPen(outline(skin, 1.2));
     p.setBrush(skin);
     p.drawEllipse(QPointF(0, 56), 13, 14);
+    markSymbol(p, "halo", QRectF(-24, 36, 48, 48));
 }
 
 void drawSkull(QPainter &p, QPointF skull, double s)
@@ -103,6 +109,7 @@ void death(QPainter &p)
     SceneParts::drawTower(p, QRectF(40, 70, 26, 28), stone.darker(130));
     p.setBrush(QColor(30, 24, 40));
     p.drawRect(QRectF(-100, 98, 200, 32));
+    markSymbol(p, "rising sun", QRectF(-70, 70, 140, 30));
     // The black banner with its white rose.
     p.setPen(QPen(wood.lighter(110), 5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(-62, -122), QPointF(-62, 60));
@@ -115,6 +122,7 @@ void death(QPainter &p)
     p.setBrush(QColor(16, 12, 20));
     p.drawPath(banner);
     drawRose(p, QPointF(0, -72), 26, ivory, gold);
+    markSymbol(p, "banner with a white rose", QRectF(-64, -122, 126, 96));
     // The skeleton in black armour rides a pale horse, unhurried and unstoppable.
     const QPointF saddle = drawHorse(p, QPointF(14, 128), 1.0, ivory);
     Person rider = seatedSideways(saddle, 120);
@@ -125,6 +133,8 @@ void death(QPainter &p)
     drawPerson(p, rider);
     drawSkull(p, rider.head, 1.0);
     drawHand(p, {-62, 10}, rider.scale);
+    markSymbol(p, "skeleton rider", QRectF(-20, rider.head.y() - 14, 60, 70));
+    markSymbol(p, "pale horse", QRectF(-40, 10, 130, 120));
 }
 
 void temperance(QPainter &p)
@@ -143,9 +153,11 @@ void temperance(QPainter &p)
     QPolygonF triangle;
     triangle << QPointF(0, -118) << QPointF(12, -96) << QPointF(-12, -96);
     p.drawPolygon(triangle);
+    markSymbol(p, "triangle in a square", QRectF(-18, -124, 36, 36));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 110, 200, 200));
     p.drawEllipse(QPointF(-30, 116), 60, 12);
+    markSymbol(p, "foot in the water", QRectF(-90, 100, 120, 30));
     // The angel, one foot in the water, pours between a high cup and a low one.
     Person angel = standing(QPointF(0, 124), 190);
     angel.clothes = ivory;
@@ -154,6 +166,7 @@ void temperance(QPainter &p)
     reach(angel, 0, {-42, 8});
     reach(angel, 1, {44, 98});
     drawPerson(p, angel);
+    markSymbol(p, "angel", QRectF(-100, -80, 200, 204));
     p.save();
     p.translate(-46, -10);
     p.rotate(-40);
@@ -167,6 +180,7 @@ void temperance(QPainter &p)
     p.drawPath(stream);
     p.setPen(QPen(QColor(230, 245, 255), 2, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(stream);
+    markSymbol(p, "two cups", QRectF(-76, -40, 152, 144));
 }
 
 void devil(QPainter &p)
@@ -180,6 +194,7 @@ void devil(QPainter &p)
         pentagram << points[(i * 4) % 10];
     p.drawPolygon(pentagram);
     p.drawEllipse(QPointF(0, -104), 22, 22);
+    markSymbol(p, "reversed pentagram", QRectF(-24, -128, 48, 48));
     // Bat wings spread wide.
     for (int side : {-1, 1}) {
         QPainterPath wing(QPointF(side * 10, -40));
@@ -192,6 +207,7 @@ void devil(QPainter &p)
         p.setBrush(QColor(110, 20, 34));
         p.drawPath(wing);
     }
+    markSymbol(p, "bat wings", QRectF(-100, -80, 200, 76));
     // The dark pedestal with the horned figure squatting on it.
     p.setPen(outline(stone, 1.2));
     p.setBrush(QColor(40, 34, 46));
@@ -212,6 +228,7 @@ void devil(QPainter &p)
         p.setBrush(QColor(200, 180, 150));
         p.drawPath(horn);
     }
+    markSymbol(p, "horned figure", QRectF(-40, devil.head.y() - 44, 80, 64 - devil.head.y()));
     // The pair below, loosely chained to the pedestal by the neck: they could slip free.
     for (int side : {-1, 1}) {
         Person captive = standing(QPointF(side * 66, 128), 100);
@@ -229,6 +246,8 @@ void devil(QPainter &p)
                 p.drawEllipse(at, 5, 2.5);
         }
     }
+    markSymbol(p, "loose chains", QRectF(-80, 30, 160, 50));
+    markSymbol(p, "chained pair", QRectF(-90, 20, 180, 110));
 }
 
 void tower(QPainter &p)
@@ -241,6 +260,7 @@ void tower(QPainter &p)
     p.setPen(QPen(QColor(255, 250, 200), 1.5));
     p.setBrush(QColor(255, 236, 120));
     p.drawPolygon(bolt);
+    markSymbol(p, "lightning", bolt.boundingRect());
     // The tower on its rock, windows aflame, crown knocked off.
     QPainterPath rock(QPointF(-100, 130));
     rock.lineTo(QPointF(-60, 96));
@@ -257,6 +277,7 @@ void tower(QPainter &p)
     p.setPen(outline(stone, 1.2));
     p.setBrush(wall);
     p.drawRect(QRectF(-30, -40, 60, 136));
+    markSymbol(p, "tower on the rock", QRectF(-60, -40, 120, 136));
     for (const QPointF window : {QPointF(-12, -14), QPointF(12, 16), QPointF(-10, 48)}) {
         p.setBrush(flame);
         p.setPen(Qt::NoPen);
@@ -278,6 +299,7 @@ void tower(QPainter &p)
     p.setPen(outline(gold, 1.2));
     p.setBrush(gold);
     p.drawPath(crown);
+    markSymbol(p, "falling crown", QRectF(-24, -16, 48, 26));
     p.restore();
     // People thrown headlong from the tower.
     const struct { QPointF at; double degrees; QColor clothes; } falling[] = {
@@ -291,6 +313,7 @@ void tower(QPainter &p)
         reach(person, 0, person.neck + QPointF(-24, -18));
         reach(person, 1, person.neck + QPointF(24, -14));
         drawPerson(p, person);
+        markSymbol(p, "falling people", QRectF(-30, -50, 60, 96));
         p.restore();
     }
     // Sparks of fire falling on both sides.
@@ -299,9 +322,59 @@ void tower(QPainter &p)
     const QPointF sparks[] = {{-64, -40}, {-54, 0}, {-72, 36}, {58, -10}, {70, 28}, {52, 60}, {-60, 70}};
     for (const QPointF &spark : sparks)
         p.drawPolygon(star(spark, 6, 2.5, 4));
+    markSymbol(p, "falling flames", QRectF(-80, -48, 160, 126));
 }
 
+const KeyLine justiceKey[] = {
+    {"upright sword", "The upright double-edged sword: clear decision that cuts both ways, truth without favour."},
+    {"scales", "The balanced scales: fairness, weighing every side before judging."},
+};
+const KeyLine hangedManKey[] = {
+    {"crossed legs", "Hanging by one foot, the other leg crossed behind: a chosen pause, the world seen upside down."},
+    {"halo", "The glow round his head: insight that comes from surrender."},
+    {"living tree", "The beam in leaf: the sacrifice is alive, a pause that leads to growth."},
+};
+const KeyLine deathKey[] = {
+    {"skeleton rider", "The armoured skeleton: the end that comes to everyone, unhurried and unstoppable."},
+    {"pale horse", "The pale horse: purity of the change; it carries what must go away."},
+    {"banner with a white rose", "The black banner with a white rose: from endings comes new life and renewal."},
+    {"rising sun", "The sun rising between two towers: a new day beyond the ending."},
+};
+const KeyLine temperanceKey[] = {
+    {"angel", "The winged angel: balance, healing and a guiding middle way."},
+    {"two cups", "Water poured between two cups: blending opposites, patience in finding the right mix."},
+    {"foot in the water", "One foot in the water, one on land: feeling and practicality held together."},
+    {"triangle in a square", "The triangle within a square above the angel: spirit brought down into the body."},
+};
+const KeyLine devilKey[] = {
+    {"horned figure", "The horned figure on the dark altar: temptation, addiction and the shadow self."},
+    {"reversed pentagram", "The upturned star: matter ruling spirit, the upside-down order of desire."},
+    {"bat wings", "Bat wings: the dark, night-bound side of instinct."},
+    {"chained pair", "The pair chained below: bondage to what we crave."},
+    {"loose chains", "The chains hang loose: they could lift them off; the trap is partly chosen."},
+};
+const KeyLine towerKey[] = {
+    {"lightning", "The lightning bolt: a sudden revelation that strikes down what was built on false ground."},
+    {"tower on the rock", "The tower on a lone rock: proud structures, beliefs and plans built too high."},
+    {"falling crown", "The crown knocked off: pride and old authority overthrown."},
+    {"falling people", "People falling headlong: upheaval nobody can hold back."},
+    {"falling flames", "Sparks falling like flames: the spark of truth in the ruin."},
+};
+
 } // namespace
+
+KeyLines lateMajorKey(int number)
+{
+    switch (number) {
+    case 11: return justiceKey;
+    case 12: return hangedManKey;
+    case 13: return deathKey;
+    case 14: return temperanceKey;
+    case 15: return devilKey;
+    case 16: return towerKey;
+    default: return {};
+    }
+}
 
 void drawLateMajorEmblem(QPainter &p, int number)
 {

@@ -6,6 +6,7 @@
 #include "ArtShapes.h"
 #include "Figures.h"
 #include "SceneParts.h"
+#include "SymbolKey.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -50,15 +51,18 @@ void starCard(QPainter &p)
     p.drawPolygon(star(great, 36, 13, 8));
     p.setBrush(paleGold);
     p.drawPolygon(star(great, 20, 8, 8, 22.5));
+    markSymbol(p, "great star", QRectF(-36, -120, 72, 72));
     p.setPen(Qt::NoPen);
     p.setBrush(ivory);
     for (int i = 0; i < 7; ++i) {
         const double angle = (-135 + i * 45) * M_PI / 180;
         p.drawPolygon(star(great + QPointF(78 * std::sin(angle), -42 * std::cos(angle)), 9, 3.5, 8));
     }
+    markSymbol(p, "seven small stars", QRectF(-90, -126, 180, 82));
     SceneParts::drawGround(p, 96, QColor(60, 90, 60));
     p.setBrush(QColor(50, 100, 190));
     p.drawEllipse(QPointF(52, 108), 56, 16);
+    markSymbol(p, "pool", QRectF(-4, 92, 104, 32));
     Person pourer = kneeling(QPointF(-20, 104), 140);
     pourer.clothes = QColor(200, 210, 240);
     pourer.hair = QColor(230, 190, 90);
@@ -69,6 +73,8 @@ void starCard(QPainter &p)
     drawJug(p, {-64, 46}, -110);
     drawStream(p, {34, 44}, {46, 100});
     drawStream(p, {-74, 48}, {-84, 100});
+    markSymbol(p, "two jugs", QRectF(-90, 30, 140, 72));
+    markSymbol(p, "kneeling figure", QRectF(-56, pourer.head.y() - 14, 80, 118 - pourer.head.y()));
 }
 
 // Illusion: the moon over the winding path between two towers.
@@ -82,6 +88,7 @@ void moon(QPainter &p)
     p.drawEllipse(face, 42, 42);
     p.setBrush(QColor(190, 190, 230));
     p.drawPath(crescent(face, 42, 26));
+    markSymbol(p, "moon", QRectF(-58, -124, 116, 116));
     // Dew falling from the moon.
     p.setBrush(gold);
     const QPointF drops[] = {{-40, -6}, {-18, 4}, {6, -4}, {28, 6}, {46, -8}};
@@ -92,14 +99,17 @@ void moon(QPainter &p)
         p.drawPath(yod);
         p.drawEllipse(drop + QPointF(0, 1), 3.4, 3.4);
     }
+    markSymbol(p, "falling dew", QRectF(-46, -14, 98, 24));
     // Two towers and the path winding between them from the pool.
     SceneParts::drawTower(p, QRectF(-92, 14, 26, 86), stone.darker(120));
     SceneParts::drawTower(p, QRectF(66, 14, 26, 86), stone.darker(120));
+    markSymbol(p, "two towers", QRectF(-92, 8, 184, 92));
     QPainterPath path(QPointF(-14, 130));
     path.cubicTo(QPointF(30, 100), QPointF(-34, 70), QPointF(0, 30));
     path.cubicTo(QPointF(-24, 70), QPointF(40, 100), QPointF(14, 130));
     p.setBrush(QColor(200, 180, 130));
     p.drawPath(path);
+    markSymbol(p, "winding path", QRectF(-24, 30, 48, 100));
     p.setBrush(QColor(40, 80, 160));
     p.drawChord(QRectF(-100, 108, 200, 44), 0, 180 * 16);
     // The tame dog and the wild wolf howl at the moon on either side of the path, and the
@@ -110,11 +120,13 @@ void moon(QPainter &p)
     p.scale(-1, 1);
     drawHound(p, QPointF(0, 0), 1.3, QColor(140, 140, 150), true, true);
     p.restore();
+    markSymbol(p, "dog and wolf", QRectF(-96, 60, 192, 50));
     p.setPen(outline(rose, 1));
     p.setBrush(QColor(200, 70, 60));
     p.drawEllipse(QPointF(0, 120), 6, 9);
     p.drawEllipse(QPointF(-7, 110), 3.5, 5);
     p.drawEllipse(QPointF(7, 110), 3.5, 5);
+    markSymbol(p, "crayfish", QRectF(-12, 104, 24, 26));
 }
 
 // Joy: the sun blazing over a child riding a white horse before a wall of sunflowers.
@@ -139,6 +151,7 @@ void sun(QPainter &p)
     p.drawEllipse(centre + QPointF(10, -4), 3, 3);
     p.setPen(QPen(QColor(170, 100, 0), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(QRectF(centre.x() - 12, centre.y() - 2, 24, 16), 200 * 16, 140 * 16);
+    markSymbol(p, "smiling sun", QRectF(-58, -132, 116, 116));
     // The garden wall with sunflowers looking up over it.
     p.setPen(QPen(QColor(80, 40, 30), 1));
     p.setBrush(QColor(150, 80, 60));
@@ -155,6 +168,8 @@ void sun(QPainter &p)
         p.setBrush(QColor(110, 60, 20));
         p.drawEllipse(head, 5.5, 5.5);
     }
+    markSymbol(p, "sunflowers", QRectF(-86, 0, 172, 36));
+    markSymbol(p, "garden wall", QRectF(-100, 40, 200, 48));
     SceneParts::drawGround(p, 88, QColor(90, 130, 60));
     const QPointF saddle = drawHorse(p, QPointF(-6, 128), 0.86, ivory);
     Person child = seatedSideways(saddle, 78);
@@ -163,6 +178,7 @@ void sun(QPainter &p)
     reach(child, 0, child.neck + QPointF(-30, -10));
     reach(child, 1, child.neck + QPointF(30, -12));
     drawPerson(p, child);
+    markSymbol(p, "child on a white horse", QRectF(-70, child.head.y() - 14, 150, 142 - child.head.y()));
     // The red banner streaming from the raised hand.
     const QPointF hand = child.hands[0];
     p.setPen(QPen(wood.lighter(120), 2.5, Qt::SolidLine, Qt::RoundCap));
@@ -175,6 +191,7 @@ void sun(QPainter &p)
     p.setPen(outline(rose, 1));
     p.setBrush(QColor(220, 50, 50));
     p.drawPath(banner);
+    markSymbol(p, "red banner", banner.boundingRect());
 }
 
 // Awakening: the angel sounds a trumpet from the clouds and the dead rise to answer.
@@ -218,6 +235,8 @@ void judgement(QPainter &p)
     p.restore();
     drawHand(p, {14, -84}, angel.scale);
     drawHand(p, {30, -72}, angel.scale);
+    markSymbol(p, "angel", QRectF(-96, -130, 192, 110));
+    markSymbol(p, "trumpet", QRectF(4, -104, 74, 70));
     // The banner with its cross hangs from the trumpet.
     QPolygonF flag;
     flag << QPointF(24, -82) << QPointF(46, -62) << QPointF(46, -34) << QPointF(24, -52);
@@ -227,6 +246,7 @@ void judgement(QPainter &p)
     p.setPen(QPen(rose, 3));
     p.drawLine(QPointF(35, -68), QPointF(35, -40));
     p.drawLine(QPointF(26, -56), QPointF(44, -50));
+    markSymbol(p, "banner with a cross", QRectF(24, -82, 22, 48));
     // A woman, a child and a man rise from open coffins on the sea, arms wide to the call.
     SceneParts::drawWaves(p, QRectF(-100, 92, 200, 38), QColor(60, 100, 170));
     struct Risen { double x, height; QColor clothes, hair; bool gown; };
@@ -260,6 +280,8 @@ void judgement(QPainter &p)
         p.setPen(QPen(wood.darker(150), 1.4));
         p.drawLine(QPointF(one.x - 24, lid + 6), QPointF(one.x + 24, lid + 6));
     }
+    markSymbol(p, "the risen", QRectF(-92, 20, 184, 102));
+    markSymbol(p, "sea", QRectF(-100, 92, 200, 38));
 }
 
 // The four living creatures that watch the World's corners.
@@ -345,11 +367,13 @@ void world(QPainter &p)
         p.setBrush(i % 2 ? leafGreen : leafGreen.darker(130));
         p.drawPath(leaf(at, 16, 5, angle + 60));
     }
+    markSymbol(p, "laurel wreath", QRectF(-74, -104, 148, 208));
     p.setPen(QPen(rose, 5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(-12, -98), QPointF(12, -86));
     p.drawLine(QPointF(-12, -86), QPointF(12, -98));
     p.drawLine(QPointF(-12, 86), QPointF(12, 98));
     p.drawLine(QPointF(-12, 98), QPointF(12, 86));
+    markSymbol(p, "red ribbons", QRectF(-14, -100, 28, 200));
     Person dancer = standing(QPointF(0, 74), 140);
     dancer.clothes = QColor(150, 60, 190);
     dancer.legs = skin.darker(108);
@@ -361,13 +385,65 @@ void world(QPainter &p)
     p.setPen(QPen(gold, 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(-36, -76), QPointF(-24, -48));
     p.drawLine(QPointF(24, -8), QPointF(36, 20));
+    markSymbol(p, "dancer", QRectF(-40, dancer.head.y() - 14, 80, 90 - dancer.head.y()));
+    markSymbol(p, "two wands", QRectF(-38, -78, 76, 100));
     drawCreature(p, Creature::Angel, {-78, -106});
     drawCreature(p, Creature::Eagle, {78, -106});
     drawCreature(p, Creature::Bull, {-78, 106});
     drawCreature(p, Creature::Lion, {78, 106});
+    markSymbol(p, "four creatures", QRectF(-100, -130, 200, 260));
 }
 
+const KeyLine starKey[] = {
+    {"great star", "The great eight-pointed star: hope and guidance shining after the storm."},
+    {"seven small stars", "Seven smaller stars: the lights of the sky, a sense of being guided."},
+    {"kneeling figure", "The figure kneeling by the pool, pouring freely: openness and quiet trust after hardship."},
+    {"two jugs", "Water poured from two jugs on land and into the pool: renewal given to body and feeling."},
+    {"pool", "The pool: the deep well of the unconscious, refilled."},
+};
+const KeyLine moonKey[] = {
+    {"moon", "The moon, full and crescent at once: illusion, dreams and the half-seen."},
+    {"falling dew", "Drops falling from the moon: its pull on everything below."},
+    {"dog and wolf", "A dog and a wolf howling: the tame and the wild sides of our nature."},
+    {"crayfish", "The crayfish crawling out of the pool: fears and old instincts rising from the deep."},
+    {"winding path", "The path winding off between them: the uncertain way through confusion."},
+    {"two towers", "Two towers: the gateway between the known and the unknown."},
+};
+const KeyLine sunKey[] = {
+    {"smiling sun", "The smiling sun: joy, vitality and clear success."},
+    {"child on a white horse", "A child riding a white horse: innocence, freedom and the joy of being alive."},
+    {"red banner", "The red banner: energy and a victory worth showing."},
+    {"sunflowers", "Sunflowers turned to the light: growth and life that follows the sun."},
+    {"garden wall", "The garden wall behind: the child is safe; the worries are left on the other side."},
+};
+const KeyLine judgementKey[] = {
+    {"angel", "The angel in the clouds: the call from above that cannot be ignored."},
+    {"trumpet", "The trumpet sounding: awakening, a summons to rise and answer."},
+    {"banner with a cross", "The white banner with a red cross: life that wins over death, and a clean slate."},
+    {"the risen", "The dead rising from their coffins, arms open: rebirth and a fresh start after reckoning."},
+    {"sea", "The sea around the coffins: the past washing away."},
+};
+const KeyLine worldKey[] = {
+    {"laurel wreath", "The oval laurel wreath: completion and a victory that has come full circle."},
+    {"dancer", "The dancer inside it: freedom and wholeness, at ease in the world."},
+    {"two wands", "A wand in each hand: the balance of opposites held with ease."},
+    {"red ribbons", "The red ribbons tied round the wreath: the bond of what is finished."},
+    {"four creatures", "The angel, eagle, bull and lion in the corners: the four fixed signs and all four elements brought together."},
+};
+
 } // namespace
+
+KeyLines skyMajorKey(int number)
+{
+    switch (number) {
+    case 17: return starKey;
+    case 18: return moonKey;
+    case 19: return sunKey;
+    case 20: return judgementKey;
+    case 21: return worldKey;
+    default: return {};
+    }
+}
 
 void drawSkyMajorEmblem(QPainter &p, int number)
 {

@@ -6,6 +6,7 @@
 #include "ArtShapes.h"
 #include "Figures.h"
 #include "SceneParts.h"
+#include "SymbolKey.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -40,6 +41,7 @@ void twoBehind(QPainter &p, int)
     for (int side : {-1, 1})
         p.drawPath(ArtShapes::leaf(QPointF(side * 14, -92), 32, 8, side * 70));
     SceneParts::drawHeart(p, QPointF(0, -86), 22, rose);
+    markSymbol(p, "winged heart", QRectF(-48, -112, 96, 48));
     Person left = standingIn({-52, 122}, 150, QColor(200, 70, 90));
     left.gown = true;
     reach(left, 1, {-22, 16});
@@ -47,6 +49,7 @@ void twoBehind(QPainter &p, int)
     reach(right, 0, {22, 16});
     drawPerson(p, left);
     drawPerson(p, right);
+    markSymbol(p, "the pair", QRectF(-80, -20, 160, 144));
 }
 
 // 3: three friends dance in a ring, cups raised together.
@@ -63,6 +66,8 @@ void threeBehind(QPainter &p, int)
         reach(dancer, i == 0 ? 0 : 1, dancer.neck + QPointF(i == 0 ? -30 : 30, 24));
         drawPerson(p, dancer);
     }
+    markSymbol(p, "three dancers", QRectF(-90, -40, 180, 166));
+    markSymbol(p, "flowers", QRectF(-100, 80, 200, 50));
 }
 
 // 4: sulking under a tree, arms folded, blind to the fourth cup a cloud offers.
@@ -71,15 +76,18 @@ void fourBehind(QPainter &p, int)
 {
     SceneParts::drawMeadow(p, 92, leafGreen, false);
     SceneParts::drawTree(p, QPointF(-62, 100), 190);
+    markSymbol(p, "tree", QRectF(-100, -100, 96, 200));
     Person sulker = seated(QPointF(-44, 60), 130);
     sulker.clothes = QColor(150, 60, 140);
     crossArms(sulker);
     drawPerson(p, sulker);
+    markSymbol(p, "folded arms", QRectF(-70, 0, 52, 100));
 }
 void fourFront(QPainter &p, int)
 {
     ArtShapes::drawCloud(p, QPointF(74, -24), 52, QColor(236, 236, 248));
     drawHand(p, QPointF(50, -36), 1.2);
+    markSymbol(p, "cup from a cloud", QRectF(30, -80, 74, 70));
 }
 
 // 5: grief over what is lost, the back turned on the two cups that still stand.
@@ -93,6 +101,7 @@ void fiveBehind(QPainter &p, int)
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(20, -30, 70, 40), 20 * 16, 140 * 16);
     SceneParts::drawTower(p, QRectF(72, -62, 18, 30), stone.darker(110));
+    markSymbol(p, "bridge", QRectF(20, -66, 80, 56));
 }
 void fiveFront(QPainter &p, int)
 {
@@ -104,6 +113,9 @@ void fiveFront(QPainter &p, int)
     mourner.hooded = true;
     mourner.gown = true;
     drawPerson(p, mourner);
+    markSymbol(p, "mourner", QRectF(-26, -80, 52, 200));
+    markSymbol(p, "spilled cups", QRectF(-84, 22, 168, 74));
+    markSymbol(p, "two standing cups", QRectF(-76, 86, 158, 42));
 }
 
 // 6: childhood memories: an older child hands a younger one a cup of flowers.
@@ -122,12 +134,15 @@ void sixBehind(QPainter &p, int)
     reach(younger, 0, {14, 24});
     drawPerson(p, older);
     drawPerson(p, younger);
+    markSymbol(p, "children", QRectF(-46, -40, 104, 136));
+    markSymbol(p, "old house", QRectF(20, -70, 80, 64));
 }
 void sixFront(QPainter &p, int)
 {
     for (const SymbolPlace &cup : sixCups)
         for (int i = -1; i <= 1; ++i)
             ArtShapes::drawRose(p, cup.centre + QPointF(i * 7, -cup.height * 0.44 - (i == 0 ? 5 : 0)), 4, ivory, gold);
+    markSymbol(p, "flowers", QRectF(-90, -20, 180, 112));
 }
 
 // 7: daydreams: seven cups on clouds, each holding a different temptation.
@@ -138,6 +153,7 @@ void sevenBehind(QPainter &p, int)
     for (double y : {-44.0, 28.0})
         for (double x : {-60.0, 0.0, 60.0})
             ArtShapes::drawCloud(p, QPointF(x, y + 6), 80, QColor(210, 210, 236, 170));
+    markSymbol(p, "clouds", QRectF(-100, -70, 200, 110));
 }
 void sevenFront(QPainter &p, int)
 {
@@ -166,6 +182,8 @@ void sevenFront(QPainter &p, int)
     dreamer.facingAway = true;
     reach(dreamer, 1, dreamer.neck + QPointF(30, -24));
     drawPerson(p, dreamer);
+    markSymbol(p, "visions", QRectF(-80, -110, 160, 100));
+    markSymbol(p, "dreamer", QRectF(-30, 20, 70, 110));
 }
 
 // 8: walking away by moonlight from a stack of cups, one gap in it, towards the mountains.
@@ -174,7 +192,9 @@ const SymbolPlace eightCups[] = {{{-84, 106}, 30}, {{-62, 106}, 30}, {{-40, 106}
 void eightBehind(QPainter &p, int)
 {
     SceneParts::drawNightMoon(p, QPointF(-30, -84), 22);
+    markSymbol(p, "moon", QRectF(-52, -106, 44, 44));
     SceneParts::drawMountains(p, -24, QColor(50, 46, 70));
+    markSymbol(p, "mountains", QRectF(-100, -24, 200, 50));
     SceneParts::drawGround(p, 70, QColor(30, 40, 60));
     Person wanderer = standingIn({50, 58}, 96, QColor(170, 40, 40));
     wanderer.facingAway = true;
@@ -184,6 +204,8 @@ void eightBehind(QPainter &p, int)
     drawPerson(p, wanderer);
     p.setPen(QPen(wood.lighter(120), 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(64, -6), QPointF(68, 60));
+    markSymbol(p, "wanderer", QRectF(30, -50, 42, 110));
+    markSymbol(p, "gap in the cups", QRectF(-40, 62, 30, 28));
 }
 
 // 9: the wish granted: a contented figure sits before a row of nine cups.
@@ -212,6 +234,8 @@ void nineBehind(QPainter &p, int)
     p.setPen(Qt::NoPen);
     p.setBrush(rose);
     p.drawChord(QRectF(host.head.x() - 15, host.head.y() - 22, 30, 26), 0, 180 * 16);
+    markSymbol(p, "contented host", QRectF(-40, host.head.y() - 22, 80, 96 - host.head.y()));
+    markSymbol(p, "cups", QRectF(-100, -108, 200, 50));
 }
 
 // 10: lasting happiness: a family under a rainbow of cups.
@@ -231,8 +255,10 @@ void tenBehind(QPainter &p, int)
         const double r = 86 - i * 6;
         p.drawArc(QRectF(-r, 24 - r, 2 * r, 2 * r), 0, 180 * 16);
     }
+    markSymbol(p, "rainbow", QRectF(-89, -65, 178, 89));
     SceneParts::drawMeadow(p, 80, leafGreen, true);
     SceneParts::drawHouse(p, QPointF(70, 70), 34);
+    markSymbol(p, "home", QRectF(48, 36, 44, 34));
 }
 void tenFront(QPainter &p, int)
 {
@@ -246,9 +272,61 @@ void tenFront(QPainter &p, int)
     drawPerson(p, two);
     drawSmallPerson(p, {24, 124}, 60, QColor(240, 200, 60), true);
     drawSmallPerson(p, {50, 124}, 54, QColor(120, 200, 120), true);
+    markSymbol(p, "family", QRectF(-80, 0, 150, 126));
 }
 
+const KeyLine twoKey[] = {
+    {"the pair", "Two people pledging cups to each other: a bond, attraction and partnership of equals."},
+    {"winged heart", "The winged heart above them: love raised by what they share."},
+};
+const KeyLine threeKey[] = {
+    {"three dancers", "Three friends dancing with cups raised: friendship, celebration and community."},
+    {"flowers", "Flowers at their feet: a time of plenty and good cheer."},
+};
+const KeyLine fourKey[] = {
+    {"folded arms", "Sitting with arms folded: apathy, turning inward, not seeing what is offered."},
+    {"cup from a cloud", "A cup held out from a cloud: a new chance, unnoticed."},
+    {"tree", "The tree at the back: withdrawal into thought and rest."},
+};
+const KeyLine fiveKey[] = {
+    {"mourner", "The cloaked mourner: grief and regret over what is lost."},
+    {"spilled cups", "Three cups spilled: the loss that holds all the attention."},
+    {"two standing cups", "Two cups still standing behind: what remains, once you turn round to see it."},
+    {"bridge", "The bridge back to the house: the way home, open when ready."},
+};
+const KeyLine sixKey[] = {
+    {"children", "An older child handing a younger one a cup: kindness, innocence and shared memories."},
+    {"flowers", "White flowers in the cups: the gifts of the past and simple joy."},
+    {"old house", "The old house: the home of childhood, nostalgia."},
+};
+const KeyLine sevenKey[] = {
+    {"visions", "Each cup holding a different vision: choices, wishful thinking and temptations."},
+    {"clouds", "The cups resting on clouds: dreams not yet grounded in reality."},
+    {"dreamer", "The dark figure before them: the one who must choose among illusions."},
+};
+const KeyLine eightKey[] = {
+    {"wanderer", "A cloaked traveller with a staff walking away: leaving what no longer fulfils."},
+    {"gap in the cups", "A gap in the stacked cups: something missing that no gain can fill."},
+    {"moon", "The moon overhead: a time of change guided by intuition."},
+    {"mountains", "Mountains ahead: a harder, higher search for meaning."},
+};
+const KeyLine nineKey[] = {
+    {"contented host", "The well-fed figure sitting with folded arms: satisfaction, a wish come true."},
+    {"cups", "Nine cups lined up on display: comfort, pleasure and plenty."},
+};
+const KeyLine tenKey[] = {
+    {"rainbow", "A rainbow of cups: blessing and harmony that lasts."},
+    {"family", "A couple with arms raised and children dancing: family joy and belonging."},
+    {"home", "The house in the distance: a settled home and lasting happiness."},
+};
+
 } // namespace
+
+KeyLines cupsKey(int number)
+{
+    static const KeyLines keys[] = {twoKey, threeKey, fourKey, fiveKey, sixKey, sevenKey, eightKey, nineKey, tenKey};
+    return numberedKey(keys, number);
+}
 
 MinorScene cupsScene(int number)
 {

@@ -6,10 +6,12 @@
 #include "Figures.h"
 #include "SceneParts.h"
 #include "SuitSymbols.h"
+#include "SymbolKey.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
+#include <algorithm>
 
 using namespace ArtPalette;
 
@@ -64,6 +66,7 @@ void aceFront(QPainter &p, int group)
     }
     p.restore();
     ArtShapes::drawCloud(p, QPointF(-78, 70), 60, QColor(236, 236, 248));
+    markSymbol(p, "hand from a cloud", QRectF(-100, palm.y() - 12, 116, 80 - palm.y() + 24));
     if (group == 4) {
         // A crown ringing the sword's point: the clear mind that wins.
         p.setPen(QPen(gold, 3));
@@ -72,10 +75,40 @@ void aceFront(QPainter &p, int group)
         p.setPen(QPen(leafGreen, 2.5));
         p.drawArc(QRectF(-26, -104, 22, 30), 90 * 16, 120 * 16);
         p.drawArc(QRectF(4, -104, 22, 30), -30 * 16, 120 * 16);
+        markSymbol(p, "crown", QRectF(-26, -104, 52, 30));
     }
 }
 
+const KeyLine cupsAce[] = {
+    {"hand from a cloud", "A hand offered out of a cloud: a gift of feeling that comes unasked, yours to accept."},
+    {"cups", "One brimming cup over the water: love, compassion and new emotional beginnings pouring out."},
+};
+const KeyLine wandsAce[] = {
+    {"hand from a cloud", "A hand offered out of a cloud: a spark handed to you; the chance is real if you take it."},
+    {"wands", "A living staff in leaf: raw energy, inspiration and the first spark of a venture."},
+};
+const KeyLine pentaclesAce[] = {
+    {"hand from a cloud", "A hand holding the coin out of a cloud: a solid opportunity placed in your palm."},
+    {"pentacles", "One golden coin over a flowering garden: a seed of prosperity, health or a practical start."},
+};
+const KeyLine swordsAce[] = {
+    {"hand from a cloud", "A hand gripping the hilt out of a cloud: clarity given, a truth you can wield."},
+    {"swords", "One upright blade: a breakthrough of the mind, cutting through confusion."},
+    {"crown", "The crown and branches round the point: the victory that clear thought wins."},
+};
+
 } // namespace
+
+KeyLines aceKey(int group)
+{
+    switch (group) {
+    case 1: return cupsAce;
+    case 2: return wandsAce;
+    case 3: return pentaclesAce;
+    case 4: return swordsAce;
+    default: return {};
+    }
+}
 
 namespace {
 
@@ -119,8 +152,10 @@ std::vector<SymbolPlace> symbolsAlong(int count, QPointF first, QPointF last, do
 MinorScene minorScene(int group, int number)
 {
     if (number == 1) {
+        // A staff or hilt stands in the fist; a cup's foot and a coin's rim rest on the fingers.
         const bool gripped = group == 2 || group == 4;
-        return {{{gripped ? QPointF(0, -32) : QPointF(0, -12), gripped ? 170.0 : 110.0}}, aceBehind, aceFront};
+        const QPointF centre = gripped ? QPointF(0, -32) : group == 3 ? QPointF(0, 8) : QPointF(0, -12);
+        return {{{centre, gripped ? 170.0 : 110.0}}, aceBehind, aceFront};
     }
     switch (group) {
     case 1: return cupsScene(number);
@@ -137,11 +172,14 @@ void drawMinorScene(QPainter &p, int group, const MinorScene &scene)
     p.setRenderHint(QPainter::Antialiasing);
     if (scene.behind)
         scene.behind(p, group);
+    static const char *const pips[] = {"", "cups", "wands", "pentacles", "swords"};
     for (const SymbolPlace &place : scene.symbols) {
         p.save();
         p.translate(place.centre);
         p.rotate(place.degrees);
         drawSuitSymbol(p, group, QPointF(0, 0), place.height);
+        const double width = place.height * (group == 1 || group == 3 ? 0.66 : 0.3);
+        markSymbol(p, pips[std::clamp(group, 0, 4)], QRectF(-width / 2, -place.height / 2, width, place.height));
         p.restore();
     }
     if (scene.front)

@@ -6,6 +6,7 @@
 #include "ArtShapes.h"
 #include "Figures.h"
 #include "SceneParts.h"
+#include "SymbolKey.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -35,12 +36,16 @@ std::vector<SymbolPlace> twoSwords()
 void twoBehind(QPainter &p, int)
 {
     SceneParts::drawNightMoon(p, QPointF(70, -104), 14);
+    markSymbol(p, "moon", QRectF(56, -118, 28, 28));
     SceneParts::drawWaves(p, QRectF(-100, 30, 200, 60), grey);
+    markSymbol(p, "sea", QRectF(-100, 30, 200, 60));
     SceneParts::drawGround(p, 100, QColor(70, 70, 80));
     p.setPen(Qt::NoPen);
     p.setBrush(stone);
     p.drawRect(QRectF(-36, 64, 72, 36));
-    drawPerson(p, twoSwordsSitter());
+    const Person sitter = twoSwordsSitter();
+    drawPerson(p, sitter);
+    markSymbol(p, "blindfold", QRectF(sitter.head.x() - 14, sitter.head.y() - 6, 28, 12));
 }
 void twoFront(QPainter &p, int)
 {
@@ -55,7 +60,9 @@ void threeBehind(QPainter &p, int)
     SceneParts::drawRain(p, QRectF(-100, -90, 200, 220), QColor(180, 190, 220, 170));
     for (const double x : {-64.0, 0.0, 64.0})
         ArtShapes::drawCloud(p, QPointF(x, -104), 90, QColor(110, 112, 130));
+    markSymbol(p, "storm", QRectF(-100, -130, 200, 60));
     SceneParts::drawHeart(p, QPointF(0, 24), 80, rose);
+    markSymbol(p, "heart", QRectF(-90, -20, 180, 100));
 }
 
 // 4: rest: lying still on a tomb, three blades hung above, one laid along the side.
@@ -67,6 +74,7 @@ void fourBehind(QPainter &p, int)
     p.drawRect(QRectF(-84, 58, 168, 60));
     p.setBrush(stone);
     p.drawRect(QRectF(-90, 52, 180, 8));
+    markSymbol(p, "tomb", QRectF(-90, 52, 180, 66));
     Person sleeper;
     sleeper.scale = 1.0;
     sleeper.clothes = QColor(200, 180, 120);
@@ -81,6 +89,7 @@ void fourBehind(QPainter &p, int)
     sleeper.gown = false;
     sleeper.legs = sleeper.clothes.darker(115);
     drawPerson(p, sleeper);
+    markSymbol(p, "resting figure", QRectF(-80, 14, 150, 40));
 }
 
 // 5: a hollow win: the victor gathers the blades while the beaten walk away.
@@ -99,6 +108,7 @@ void fiveBehind(QPainter &p, int)
         loser.head += QPointF(0, 4);
         drawPerson(p, loser);
     }
+    markSymbol(p, "the beaten", QRectF(42, -20, 52, 66));
     Person victor = standingIn({-14, 124}, 160, QColor(200, 90, 60));
     reach(victor, 0, fiveShoulderHand);
     reach(victor, 1, fiveSideHand);
@@ -106,6 +116,7 @@ void fiveBehind(QPainter &p, int)
     // A sly smile over the shoulder.
     p.setPen(QPen(QColor(150, 60, 60), 2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(victor.head + QPointF(-2, 7), victor.head + QPointF(7, 4));
+    markSymbol(p, "victor", QRectF(-50, victor.head.y() - 12, 80, 136 - victor.head.y()));
 }
 void fiveFront(QPainter &p, int)
 {
@@ -114,20 +125,28 @@ void fiveFront(QPainter &p, int)
 }
 
 // 6: moving on: a ferry carries the travellers and six blades to calmer water.
-const std::vector<SymbolPlace> sixSwords = symbolsAlong(6, {-64, 12}, {6, 12}, 84);
+// The blades stand upright in the bow; the passengers sit amidships in front of them.
+const std::vector<SymbolPlace> sixSwords = symbolsAlong(6, {-82, 8}, {-42, 8}, 84);
 void sixBehind(QPainter &p, int)
 {
     SceneParts::drawMountains(p, -50, QColor(80, 84, 100));
     SceneParts::drawGround(p, -10, QColor(60, 70, 100));
     SceneParts::drawWaves(p, QRectF(-100, 60, 200, 70), QColor(110, 140, 190));
-    Person traveller = seated(QPointF(-20, 50), 80);
-    traveller.clothes = QColor(90, 80, 110);
-    traveller.hooded = true;
-    traveller.facingAway = true;
-    drawPerson(p, traveller);
+    markSymbol(p, "far shore", QRectF(-100, -50, 200, 40));
 }
 void sixFront(QPainter &p, int)
 {
+    Person traveller = seated(QPointF(-10, 44), 96);
+    traveller.clothes = QColor(120, 100, 150);
+    traveller.hooded = true;
+    traveller.facingAway = true;
+    traveller.head += QPointF(0, 4);
+    drawPerson(p, traveller);
+    markSymbol(p, "hooded passenger", QRectF(-30, traveller.head.y() - 16, 40, 60 - traveller.head.y()));
+    Person child = seated(QPointF(16, 46), 64);
+    child.clothes = QColor(200, 160, 80);
+    child.facingAway = true;
+    drawPerson(p, child);
     QPainterPath hull(QPointF(-90, 40));
     hull.lineTo(QPointF(76, 40));
     hull.quadTo(QPointF(70, 70), QPointF(40, 74));
@@ -136,12 +155,14 @@ void sixFront(QPainter &p, int)
     p.setPen(ArtShapes::outline(wood, 1.4));
     p.setBrush(wood);
     p.drawPath(hull);
+    markSymbol(p, "ferry", QRectF(-90, 40, 166, 34));
     Person ferryman = standingIn({56, 40}, 110, QColor(60, 90, 70));
     reach(ferryman, 0, {38, -24});
     reach(ferryman, 1, {50, -6});
     drawPerson(p, ferryman);
     p.setPen(QPen(wood.lighter(130), 4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(30, -50), QPointF(84, 110));
+    markSymbol(p, "ferryman", QRectF(30, -50, 56, 160));
 }
 
 // 7: stealth: tiptoeing away from the camp with an armful of five blades, two left standing.
@@ -184,7 +205,9 @@ void sevenBehind(QPainter &p, int)
         p.drawPolygon(QPolygonF() << QPointF(tent.x - 6, tent.base) << QPointF(tent.x, tent.base - tent.size * 0.45)
                                   << QPointF(tent.x + 6, tent.base));
     }
+    markSymbol(p, "camp", QRectF(-100, 0, 110, 62));
     drawPerson(p, sevenThief());
+    markSymbol(p, "thief", QRectF(20, -40, 80, 166));
 }
 void sevenFront(QPainter &p, int)
 {
@@ -198,6 +221,7 @@ const SymbolPlace eightSwords[] = {{{-84, 56}, 100, 180}, {{-64, 64}, 100, 180},
 void eightBehind(QPainter &p, int)
 {
     SceneParts::drawTower(p, QRectF(-20, -96, 40, 60), stone);
+    markSymbol(p, "castle", QRectF(-20, -104, 40, 68));
     SceneParts::drawGround(p, -36, QColor(80, 80, 90));
     SceneParts::drawWaves(p, QRectF(-100, 104, 200, 26), grey);
     Person captive = standingIn({0, 124}, 170, QColor(190, 60, 70));
@@ -213,10 +237,20 @@ void eightBehind(QPainter &p, int)
         const double y = captive.neck.y() + (14 + i * 14) * s;
         p.drawLine(QPointF(-22 * s, y), QPointF(22 * s, y + 6));
     }
+    markSymbol(p, "blindfold", QRectF(captive.head.x() - 14 * s, captive.head.y() - 5 * s, 28 * s, 12 * s));
+    markSymbol(p, "ropes", QRectF(-24 * s, captive.neck.y() + 10 * s, 48 * s, 72 * s));
 }
 
 // 9: a sleepless night: sitting up in bed, head in hands, nine blades on the dark wall.
-const std::vector<SymbolPlace> nineSwords = symbolsAlong(9, {0, -114}, {0, -26}, 130, 90);
+// Nine blades laid one above the other across the dark wall, shifted alternately left and
+// right so each guard stands apart; the top guard stays clear of the frame.
+std::vector<SymbolPlace> nineSwords()
+{
+    std::vector<SymbolPlace> swords = symbolsAlong(9, {0, -102}, {0, -14}, 100, 90);
+    for (std::size_t i = 0; i < swords.size(); ++i)
+        swords[i].centre.rx() += i % 2 ? 14 : -14;
+    return swords;
+}
 void nineBehind(QPainter &p, int)
 {
     p.fillRect(QRectF(-100, -130, 200, 260), QColor(8, 8, 14, 200));
@@ -242,6 +276,8 @@ void nineFront(QPainter &p, int)
         }
     p.setBrush(wood);
     p.drawRect(QRectF(-90, 104, 180, 16));
+    markSymbol(p, "head in hands", QRectF(-24, sleeper.head.y() - 14, 48, 40));
+    markSymbol(p, "quilt", QRectF(-86, 56, 171, 48));
 }
 
 // 10: rock bottom: the fallen figure face down, ten blades driven into the back, and the
@@ -265,6 +301,7 @@ void tenBehind(QPainter &p, int)
     sky.setColorAt(0.8, QColor(220, 120, 70));
     sky.setColorAt(1, QColor(255, 214, 110));
     p.fillRect(QRectF(-100, -130, 200, 170), sky);
+    markSymbol(p, "dawn", QRectF(-100, -10, 200, 50));
     SceneParts::drawMountains(p, 22, QColor(54, 50, 70));
     SceneParts::drawWaves(p, QRectF(-100, 36, 200, 34), QColor(90, 90, 130));
     SceneParts::drawGround(p, 70, QColor(86, 78, 80));
@@ -290,9 +327,59 @@ void tenBehind(QPainter &p, int)
     p.setPen(ArtShapes::outline(QColor(180, 36, 40), 1.2));
     p.setBrush(QColor(180, 36, 40));
     p.drawPath(cloak);
+    markSymbol(p, "fallen figure", QRectF(-96, 76, 190, 44));
 }
 
+const KeyLine twoKey[] = {
+    {"blindfold", "A blindfold and arms crossed over two blades: refusing to see, a choice held off."},
+    {"sea", "The sea behind her: feelings shut out but still moving beneath."},
+    {"moon", "A crescent moon: intuition and what is not yet clear."},
+};
+const KeyLine threeKey[] = {
+    {"heart", "A heart pierced by three blades: grief, a painful truth, the sting of loss."},
+    {"storm", "Cloud and rain: sorrow let out; the storm passes once it has fallen."},
+};
+const KeyLine fourKey[] = {
+    {"resting figure", "A figure lying still with hands at prayer: rest, recovery, a pause before going on."},
+    {"tomb", "The stone tomb: a deep quiet, withdrawing from the fray for a while."},
+    {"swords", "Three blades hung above, one laid aside: troubles set down but not forgotten."},
+};
+const KeyLine fiveKey[] = {
+    {"victor", "The smirking victor gathering the blades: a win that costs more than it gains."},
+    {"the beaten", "Two walking away, heads down: defeat and the bitterness of a lost quarrel."},
+};
+const KeyLine sixKey[] = {
+    {"hooded passenger", "A hooded figure carried across: leaving a sorrow behind, moving on quietly."},
+    {"ferry", "The boat crossing the water: a passage from troubled waters to calmer ones."},
+    {"ferryman", "The ferryman poling the boat: help along the way through a hard transition."},
+    {"far shore", "The far shore: a calmer place ahead, reached in time."},
+};
+const KeyLine sevenKey[] = {
+    {"thief", "A figure tiptoeing off with five blades: stealth, cunning, getting away with something."},
+    {"camp", "The sleeping camp: those who are deceived, and the risk of being seen."},
+};
+const KeyLine eightKey[] = {
+    {"blindfold", "A blindfold: not seeing the way out that is there."},
+    {"ropes", "Loose ropes: a trap made more by fear and belief than by force."},
+    {"castle", "The castle far behind: the safety that can be walked back to."},
+};
+const KeyLine nineKey[] = {
+    {"head in hands", "Sitting up in bed, head in hands: anxiety and sleepless worry."},
+    {"swords", "Nine blades on the dark wall: fears that loom large at night but do not touch you."},
+    {"quilt", "A bright quilt: comfort still close at hand, even amid the worry."},
+};
+const KeyLine tenKey[] = {
+    {"fallen figure", "A figure lying with ten blades in the back: a painful ending, rock bottom."},
+    {"dawn", "First light on the horizon: it cannot get worse; a new day is coming."},
+};
+
 } // namespace
+
+KeyLines swordsKey(int number)
+{
+    static const KeyLines keys[] = {twoKey, threeKey, fourKey, fiveKey, sixKey, sevenKey, eightKey, nineKey, tenKey};
+    return numberedKey(keys, number);
+}
 
 MinorScene swordsScene(int number)
 {
@@ -307,7 +394,7 @@ MinorScene swordsScene(int number)
     case 6: return scene(sixSwords, sixBehind, sixFront);
     case 7: return scene(sevenSwords(), sevenBehind, sevenFront);
     case 8: return scene(eightSwords, eightBehind);
-    case 9: return scene(nineSwords, nineBehind, nineFront);
+    case 9: return scene(nineSwords(), nineBehind, nineFront);
     case 10: return scene(tenSwords(), tenBehind);
     default: return {};
     }

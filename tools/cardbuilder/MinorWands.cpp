@@ -6,9 +6,11 @@
 #include "ArtShapes.h"
 #include "Figures.h"
 #include "SceneParts.h"
+#include "SymbolKey.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 
 using namespace ArtPalette;
 using namespace Figures;
@@ -16,21 +18,6 @@ using namespace Figures;
 namespace {
 
 const QColor tunic(220, 150, 50);
-
-void drawShip(QPainter &p, QPointF at, double size)
-{
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(wood.darker(120));
-    QPolygonF hull;
-    hull << at + QPointF(-size, 0) << at + QPointF(size, 0) << at + QPointF(size * 0.7, size * 0.4) << at + QPointF(-size * 0.7, size * 0.4);
-    p.drawPolygon(hull);
-    p.setBrush(ivory);
-    QPolygonF sail;
-    sail << at + QPointF(-size * 0.1, -size * 1.4) << at + QPointF(-size * 0.1, -size * 0.1) << at + QPointF(size * 0.8, -size * 0.1);
-    p.drawPolygon(sail);
-    p.restore();
-}
 
 // 2: planning from the ramparts, the world in one hand and a staff in the other.
 const SymbolPlace twoWands[] = {{{-70, 10}, 160}, {{44, 4}, 150}};
@@ -43,6 +30,7 @@ void twoBehind(QPainter &p, int)
     p.drawRect(QRectF(-100, 96, 200, 34));
     for (int i = 0; i < 7; ++i)
         p.drawRect(QRectF(-100 + i * 32, 84, 18, 14));
+    markSymbol(p, "ramparts", QRectF(-100, 84, 200, 46));
 }
 void twoFront(QPainter &p, int)
 {
@@ -59,16 +47,18 @@ void twoFront(QPainter &p, int)
     p.drawEllipse(QPointF(-30, 8), 13, 13);
     p.setPen(QPen(leafGreen, 2));
     p.drawArc(QRectF(-40, 0, 14, 12), 0, 200 * 16);
+    markSymbol(p, "globe", QRectF(-43, -5, 26, 26));
 }
 
 // 3: watching the ships come in: looking far ahead from the cliff top.
-const SymbolPlace threeWands[] = {{{-76, 14}, 170}, {{76, 4}, 170}, {{34, 24}, 150}};
+const SymbolPlace threeWands[] = {{{-86, 14}, 170}, {{86, 4}, 170}, {{34, 24}, 150}};
 void threeBehind(QPainter &p, int)
 {
     SceneParts::drawWaves(p, QRectF(-100, -10, 200, 70), QColor(230, 140, 60));
-    drawShip(p, QPointF(-40, 10), 12);
-    drawShip(p, QPointF(20, -2), 9);
-    drawShip(p, QPointF(60, 24), 11);
+    // The ships sail in the gaps between the staves and the watcher, none hidden.
+    SceneParts::drawShip(p, QPointF(-44, 6), 22);
+    SceneParts::drawShip(p, QPointF(60, 38), 15);
+    markSymbol(p, "ships", QRectF(-66, -32, 144, 80));
     SceneParts::drawGround(p, 84, QColor(90, 50, 30));
 }
 void threeFront(QPainter &p, int)
@@ -79,6 +69,7 @@ void threeFront(QPainter &p, int)
     reach(watcher, 1, gripOf(threeWands[2]));
     drawPerson(p, watcher);
     drawHand(p, gripOf(threeWands[2]), watcher.scale);
+    markSymbol(p, "watcher", QRectF(-20, -46, 44, 172));
 }
 
 // 4: homecoming: a garland hung between four staves, friends cheering beneath it.
@@ -86,6 +77,7 @@ const SymbolPlace fourWands[] = {{{-76, -6}, 150}, {{-30, -10}, 150}, {{30, -10}
 void fourBehind(QPainter &p, int)
 {
     SceneParts::drawTower(p, QRectF(-20, 10, 40, 60), stone);
+    markSymbol(p, "castle", QRectF(-20, 2, 40, 68));
     SceneParts::drawGround(p, 96, QColor(110, 70, 30));
 }
 void fourFront(QPainter &p, int)
@@ -103,38 +95,93 @@ void fourFront(QPainter &p, int)
         ArtShapes::drawRose(p, at, 4.5, i % 3 ? rose : QColor(255, 210, 60), gold);
     }
     p.restore();
+    markSymbol(p, "garland", QRectF(-80, -78, 160, 34));
     drawSmallPerson(p, {-16, 120}, 84, QColor(200, 80, 60), true);
     drawSmallPerson(p, {16, 120}, 80, QColor(240, 200, 70), true);
+    markSymbol(p, "dancers", QRectF(-40, 30, 80, 92));
 }
 
 // 5: strife: five staves clash in a brawl.
-const SymbolPlace fiveWands[] = {{{-10, -4}, 170, -48}, {{8, 6}, 170, -18}, {{0, -10}, 170, 14}, {{-6, 4}, 170, 40}, {{6, 0}, 170, 68}};
+// Each youth: where the feet stand, how tall, to which side of the head the staff is
+// raised, and how far it leans.
+struct Brawler
+{
+    QPointF feet;
+    double height;
+    int side;
+    double degrees;
+    QColor clothes;
+};
+const Brawler brawlers[] = {{{-46, 84}, 92, -1, 34, QColor(200, 70, 50)},
+                            {{46, 86}, 92, 1, -34, QColor(90, 130, 200)},
+                            {{-68, 128}, 112, 1, 22, QColor(230, 190, 60)},
+                            {{2, 130}, 116, -1, -10, QColor(120, 170, 90)},
+                            {{70, 128}, 112, -1, -24, QColor(170, 90, 160)}};
+QPointF raisedGrip(const Brawler &one)
+{
+    const double s = one.height / 120;
+    return one.feet + QPointF(one.side * 30 * s, -124 * s);
+}
+const SymbolPlace fiveWands[] = {grippedAt(raisedGrip(brawlers[0]), 150, brawlers[0].degrees),
+                                 grippedAt(raisedGrip(brawlers[1]), 150, brawlers[1].degrees),
+                                 grippedAt(raisedGrip(brawlers[2]), 150, brawlers[2].degrees),
+                                 grippedAt(raisedGrip(brawlers[3]), 150, brawlers[3].degrees),
+                                 grippedAt(raisedGrip(brawlers[4]), 150, brawlers[4].degrees)};
+// The staff is gripped with both hands, one above the other, raised beside the head.
+Person brawler(const Brawler &one)
+{
+    Person youth = standingIn(one.feet, one.height, one.clothes);
+    const double s = youth.scale;
+    youth.feet = {one.feet + QPointF(-14 * s, 0), one.feet + QPointF(14 * s, 0)};
+    youth.knees = {youth.hip + QPointF(-12 * s, 28 * s), youth.hip + QPointF(12 * s, 28 * s)};
+    const QPointF grip = raisedGrip(one);
+    const QPointF lower = grip + QTransform().rotate(one.degrees).map(QPointF(0, 20 * s));
+    reach(youth, one.side < 0 ? 0 : 1, grip);
+    reach(youth, one.side < 0 ? 1 : 0, lower);
+    return youth;
+}
 void fiveBehind(QPainter &p, int)
 {
-    SceneParts::drawGround(p, 100, QColor(100, 60, 30));
+    SceneParts::drawGround(p, 70, QColor(100, 60, 30));
     for (const QPointF at : {QPointF(-60, 110), QPointF(0, 118), QPointF(60, 112)})
         ArtShapes::drawCloud(p, at, 70, QColor(190, 150, 110, 150));
+    markSymbol(p, "dust", QRectF(-100, 96, 200, 30));
 }
+// The youths stand in front of the crossing staves, so every head shows; their hands close
+// over the staves they hold.
 void fiveFront(QPainter &p, int)
 {
-    for (const SymbolPlace &wand : fiveWands)
-        drawHand(p, gripOf(wand), 1.6);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 230, 120));
-    for (const QPointF spark : {QPointF(-14, -34), QPointF(18, -28), QPointF(0, -52)})
-        p.drawPolygon(ArtShapes::star(spark, 9, 3, 4, 45));
+    for (const Brawler &one : brawlers)
+        drawPerson(p, brawler(one));
+    markSymbol(p, "youths", QRectF(-96, -30, 192, 158));
 }
 
 // 6: victory: the rider comes home crowned with laurel, the crowd's staves raised.
-const SymbolPlace sixWands[] = {{{26, -52}, 130}, {{-88, -16}, 120}, {{-66, -24}, 120}, {{-44, -16}, 120}, {{64, -10}, 120}, {{86, -18}, 120}};
+// The followers walk beside the horse, each holding a staff up at the side of the head.
+Person follower(int i)
+{
+    const double xs[] = {-90, -64, -38, 62, 88};
+    Person one = standingIn({xs[i], 110 - (i % 2) * 6.0}, 84, i % 2 ? QColor(170, 120, 70) : QColor(130, 100, 80));
+    reach(one, 1, one.head + QPointF(14 * one.scale, 8 * one.scale));
+    return one;
+}
+const SymbolPlace sixWands[] = {{{26, -52}, 130},
+                                grippedAt(follower(0).hands[1], 120, 0),
+                                grippedAt(follower(1).hands[1], 120, 0),
+                                grippedAt(follower(2).hands[1], 120, 0),
+                                grippedAt(follower(3).hands[1], 120, 0),
+                                grippedAt(follower(4).hands[1], 120, 0)};
 void sixBehind(QPainter &p, int)
 {
     SceneParts::drawGround(p, 100, QColor(100, 60, 30));
-    for (const double x : {-88.0, -66.0, -44.0, 64.0, 86.0})
-        drawSmallPerson(p, {x, 112}, 90, QColor(150, 110, 70));
+    for (int i = 0; i < 5; ++i)
+        drawPerson(p, follower(i));
+    markSymbol(p, "followers", QRectF(-100, -40, 200, 154));
 }
 void sixFront(QPainter &p, int)
 {
+    for (int i = 0; i < 5; ++i)
+        drawHand(p, follower(i).hands[1], follower(i).scale);
     const QPointF saddle = drawHorse(p, QPointF(-14, 126), 0.95, ivory);
     Person rider = seatedSideways(saddle, 120);
     rider.clothes = QColor(200, 50, 40);
@@ -146,11 +193,22 @@ void sixFront(QPainter &p, int)
     p.setPen(QPen(leafGreen, 4));
     p.drawEllipse(QPointF(26, -112), 12, 7);
     p.drawArc(QRectF(rider.head.x() - 12, rider.head.y() - 14, 24, 14), 0, 180 * 16);
+    markSymbol(p, "laurel", QRectF(14, -122, 24, 16));
+    markSymbol(p, "laurel", QRectF(rider.head.x() - 12, rider.head.y() - 16, 24, 16));
+    markSymbol(p, "rider", QRectF(-70, rider.head.y() - 16, 140, 142 - rider.head.y()));
 }
 
 // 7: holding the high ground alone against six staves rising from below.
 const SymbolPlace sevenWands[] = {{{-4, -34}, 140, 62}, {{-4, 92}, 110, -18}, {{22, 96}, 110, -8}, {{44, 88}, 110, 4},
                                   {{64, 96}, 110, -12}, {{84, 90}, 110, 8},   {{4, 110}, 100, 12}};
+// Both hands on the staff, one low at the grip and one higher up along it.
+Person sevenDefender()
+{
+    Person defender = standingIn({-46, 26}, 130, leafGreen.darker(110));
+    reach(defender, 0, gripOf(sevenWands[0]));
+    reach(defender, 1, sevenWands[0].centre + QTransform().rotate(sevenWands[0].degrees).map(QPointF(0, 4)));
+    return defender;
+}
 void sevenBehind(QPainter &p, int)
 {
     QPainterPath hill(QPointF(-100, 20));
@@ -161,11 +219,15 @@ void sevenBehind(QPainter &p, int)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(110, 70, 40));
     p.drawPath(hill);
-    Person defender = standingIn({-46, 26}, 130, leafGreen.darker(110));
-    const QPointF grip = gripOf(sevenWands[0]);
-    reach(defender, 0, grip);
-    reach(defender, 1, sevenWands[0].centre + QPointF(16, -14));
-    drawPerson(p, defender);
+    markSymbol(p, "high ground", QRectF(-100, 14, 140, 116));
+    drawPerson(p, sevenDefender());
+    markSymbol(p, "defender", QRectF(-76, -100, 60, 130));
+}
+void sevenFront(QPainter &p, int)
+{
+    const Person defender = sevenDefender();
+    drawHand(p, defender.hands[0], defender.scale);
+    drawHand(p, defender.hands[1], defender.scale);
 }
 
 // 8: swift news: eight staves fly side by side through the air.
@@ -187,6 +249,7 @@ void eightBehind(QPainter &p, int)
         const QPointF start(-96 + i * 8, 40 + i * 12);
         p.drawLine(start, start + QPointF(30, -17));
     }
+    markSymbol(p, "open country", QRectF(-100, 84, 200, 46));
 }
 
 // 9: battle-weary but standing guard, head bandaged, before a fence of staves.
@@ -210,15 +273,18 @@ void nineFront(QPainter &p, int)
     p.setPen(QPen(ivory, 5, Qt::SolidLine, Qt::FlatCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(guard.head.x() - 13, guard.head.y() - 16, 26, 16), 10 * 16, 160 * 16);
+    markSymbol(p, "bandage", QRectF(guard.head.x() - 16, guard.head.y() - 20, 32, 20));
     drawHand(p, grip, guard.scale);
 }
 
 // 10: the burden: bent under a bundle of ten staves, trudging to town.
+// The ten staves gathered in the bearer's arms, their tips fanned out wide enough apart to count.
+const QPointF tenHold(8, 30);
 std::vector<SymbolPlace> tenWands()
 {
     std::vector<SymbolPlace> wands;
     for (int i = 0; i < 10; ++i)
-        wands.push_back({QPointF(-24 + i * 6, -26 + (i % 2) * 8), 150, -16 + i * 3.5});
+        wands.push_back(grippedAt(tenHold + QPointF(-9 + i * 2, 0), 150, -50 + i * 11));
     return wands;
 }
 void tenBehind(QPainter &p, int)
@@ -226,6 +292,7 @@ void tenBehind(QPainter &p, int)
     SceneParts::drawGround(p, 90, QColor(100, 64, 36));
     SceneParts::drawHouse(p, QPointF(76, 92), 30);
     SceneParts::drawTower(p, QRectF(54, 50, 14, 40), stone);
+    markSymbol(p, "town", QRectF(52, 44, 48, 50));
 }
 void tenFront(QPainter &p, int)
 {
@@ -235,12 +302,60 @@ void tenFront(QPainter &p, int)
     bearer.head += QPointF(12 * s, 10 * s);
     bearer.neck += QPointF(10 * s, 8 * s);
     bearer.knees[1] += QPointF(6 * s, 0);
-    reach(bearer, 0, {-8, 24});
-    reach(bearer, 1, {18, 20});
+    reach(bearer, 0, tenHold + QPointF(-12, 0));
+    reach(bearer, 1, tenHold + QPointF(12, -4));
     drawPerson(p, bearer);
+    markSymbol(p, "bearer", QRectF(-24, -40, 60, 166));
 }
 
+const KeyLine twoKey[] = {
+    {"globe", "The world held in one hand: plans that reach far beyond where you stand."},
+    {"ramparts", "The castle wall: a safe base, and the question of whether to leave it."},
+    {"wands", "One staff in hand, one standing beside: what is already won and what is still to do."},
+};
+const KeyLine threeKey[] = {
+    {"ships", "Ships out on the water: ventures sent out, trade and news expected home."},
+    {"watcher", "Seen from behind on the height: foresight, looking ahead over a wide view."},
+    {"wands", "Three staves planted firm: the groundwork laid, enterprise under way."},
+};
+const KeyLine fourKey[] = {
+    {"garland", "A garland of flowers between four staves: a celebration, a threshold, a home made firm."},
+    {"dancers", "Figures with arms raised: welcome, homecoming and shared joy."},
+    {"castle", "The castle behind: the safety of a settled place."},
+};
+const KeyLine fiveKey[] = {
+    {"youths", "Five youths swinging staves at once: rivalry and sparring, more noise than harm."},
+    {"dust", "Dust kicked up at their feet: the muddle of many wills pulling different ways."},
+};
+const KeyLine sixKey[] = {
+    {"rider", "A rider on a white horse: public success and coming home a winner."},
+    {"laurel", "Laurel on the head and on the staff: the honour and recognition of victory."},
+    {"followers", "Followers with raised staves: others who back you and share the triumph."},
+};
+const KeyLine sevenKey[] = {
+    {"defender", "One figure fending off six staves: holding your ground against many."},
+    {"high ground", "The height the defender stands on: an advantage worth keeping."},
+};
+const KeyLine eightKey[] = {
+    {"wands", "Eight staves flying together through the air: swift movement, news and things in motion."},
+    {"open country", "Open country below: nothing stands in the way; the path is clear."},
+};
+const KeyLine nineKey[] = {
+    {"bandage", "A bandaged head: wounds from earlier struggles, yet still on guard."},
+    {"wands", "A row of staves behind: defences built up over time; one more held ready."},
+};
+const KeyLine tenKey[] = {
+    {"bearer", "A figure bent under ten staves: too much taken on, duty turned into burden."},
+    {"town", "The town ahead: the goal is near and the load can soon be set down."},
+};
+
 } // namespace
+
+KeyLines wandsKey(int number)
+{
+    static const KeyLines keys[] = {twoKey, threeKey, fourKey, fiveKey, sixKey, sevenKey, eightKey, nineKey, tenKey};
+    return numberedKey(keys, number);
+}
 
 MinorScene wandsScene(int number)
 {
@@ -253,7 +368,7 @@ MinorScene wandsScene(int number)
     case 4: return scene(fourWands, fourBehind, fourFront);
     case 5: return scene(fiveWands, fiveBehind, fiveFront);
     case 6: return scene(sixWands, sixBehind, sixFront);
-    case 7: return scene(sevenWands, sevenBehind);
+    case 7: return scene(sevenWands, sevenBehind, sevenFront);
     case 8: return scene(eightWands(), eightBehind);
     case 9: return scene(nineWands(), nineBehind, nineFront);
     case 10: return scene(tenWands(), tenBehind, tenFront);

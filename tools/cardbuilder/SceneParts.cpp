@@ -204,4 +204,26 @@ void drawHouse(QPainter &p, QPointF base, double size)
     p.restore();
 }
 
+void drawShip(QPainter &p, QPointF at, double size)
+{
+    p.save();
+    p.setPen(outline(wood, 1));
+    p.setBrush(wood.darker(140));
+    QPolygonF hull;
+    hull << at + QPointF(-size, -size * 0.1) << at + QPointF(size * 1.1, -size * 0.2) << at + QPointF(size * 0.7, size * 0.4)
+         << at + QPointF(-size * 0.7, size * 0.4);
+    p.drawPolygon(hull);
+    p.setPen(QPen(wood.darker(160), 1.6));
+    p.drawLine(at + QPointF(0, -size * 0.1), at + QPointF(0, -size * 1.7));
+    p.setPen(outline(ivory, 1));
+    p.setBrush(ivory);
+    QPolygonF mainSail;
+    mainSail << at + QPointF(2, -size * 1.6) << at + QPointF(size * 0.9, -size * 0.3) << at + QPointF(2, -size * 0.3);
+    QPolygonF foreSail;
+    foreSail << at + QPointF(-2, -size * 1.4) << at + QPointF(-2, -size * 0.3) << at + QPointF(-size * 0.8, -size * 0.3);
+    p.drawPolygon(mainSail);
+    p.drawPolygon(foreSail);
+    p.restore();
+}
+
 } // namespace SceneParts

@@ -38,4 +38,7 @@ void drawTree(QPainter &p, QPointF base, double height);
 // A small house with a pitched roof and a lit window, standing on base.
 void drawHouse(QPainter &p, QPointF base, double size);
 
+// A sailing ship on the water line at: a dark hull, a mast and two full sails.
+void drawShip(QPainter &p, QPointF at, double size);
+
 } // namespace SceneParts

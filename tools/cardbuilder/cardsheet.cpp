@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QSet>
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -24,7 +25,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The sheet to write (PNG)."), QStringLiteral("file"));
     const QCommandLineOption only(QStringLiteral("only"),
                                   QStringLiteral("Only these cards, by ID (\"1,18,20\"), at full size."), QStringLiteral("ids"));
-    parser.addOptions({cards, out, only});
+    const QCommandLineOption zoom(QStringLiteral("zoom"), QStringLiteral("How much to enlarge chosen cards (1 to 6)."),
+                                  QStringLiteral("factor"), QStringLiteral("1"));
+    parser.addOptions({cards, out, only, zoom});
     parser.process(app);
     if (!parser.isSet(cards) || !parser.isSet(out)) {
         std::fprintf(stderr, "vestral-cardsheet: --cards and --out are both needed\n");
@@ -45,7 +48,8 @@ int main(int argc, char *argv[])
             pictures.push_back(CardArt::drawCard(source.cards[i], ranks[i]));
     }
     const bool closeUp = !chosen.isEmpty();
-    const QImage sheet = contactSheet(pictures, closeUp ? std::min<int>(8, pictures.size()) : 13, closeUp ? 1.0 : 0.5);
+    const double enlarged = std::clamp(parser.value(zoom).toDouble(), 1.0, 6.0);
+    const QImage sheet = contactSheet(pictures, closeUp ? std::min<int>(8, pictures.size()) : 13, closeUp ? enlarged : 0.5);
     if (!sheet.save(parser.value(out))) {
         std::fprintf(stderr, "vestral-cardsheet: cannot write %s\n", qPrintable(parser.value(out)));
         return 1;
