@@ -14,28 +14,35 @@
 // for card 3 alone (the first symbol placed on the picture, the second not).
 namespace LibraryFixture {
 
-inline bool addSymbols(const QString &database)
+// Gives the database the fixture's symbol key, or none at all (no table, as in a database
+// written before the pictures had keys).
+inline bool setSymbols(const QString &database, bool withSymbols)
 {
+    // Only the fixture's own key: the builder's, drawn for the sample cards, would make the
+    // searches depend on the drawings.
+    const QStringList statements =
+        withSymbols ? QStringList{QStringLiteral("CREATE TABLE IF NOT EXISTS tblSymbols (CardID INTEGER NOT NULL,"
+                                                 " Position INTEGER NOT NULL, Symbol TEXT NOT NULL, Meaning TEXT NOT NULL,"
+                                                 " X REAL, Y REAL, Width REAL, Height REAL, PRIMARY KEY (CardID, Position))"),
+                                  QStringLiteral("DELETE FROM tblSymbols"),
+                                  QStringLiteral("INSERT INTO tblSymbols VALUES (3, 1, 'pillars', 'Opposites held apart',"
+                                                 " 0.1, 0.2, 0.25, 0.5), (3, 2, 'veil', 'What is hidden', NULL, NULL, NULL, NULL)")}
+                    : QStringList{QStringLiteral("DROP TABLE IF EXISTS tblSymbols")};
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("library-fixture"));
         db.setDatabaseName(database);
+        ok = db.open();
         QSqlQuery query(db);
-        ok = db.open()
-             && query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblSymbols (CardID INTEGER NOT NULL,"
-                                          " Position INTEGER NOT NULL, Symbol TEXT NOT NULL, Meaning TEXT NOT NULL,"
-                                          " X REAL, Y REAL, Width REAL, Height REAL, PRIMARY KEY (CardID, Position))"))
-             // Only the fixture's own key: the builder's, drawn for the sample cards, would make the
-             // searches below depend on the drawings.
-             && query.exec(QStringLiteral("DELETE FROM tblSymbols"))
-             && query.exec(QStringLiteral("INSERT INTO tblSymbols VALUES (3, 1, 'pillars', 'Opposites held apart',"
-                                          " 0.1, 0.2, 0.25, 0.5), (3, 2, 'veil', 'What is hidden', NULL, NULL, NULL, NULL)"));
+        for (const QString &statement : statements)
+            ok = ok && query.exec(statement);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("library-fixture"));
     return ok;
 }
 
-// Writes the database into the folder; empty when it could not.
+// Writes the database into the folder; empty when it could not. Without the guide, the
+// database holds the deck's own tables alone.
 inline QString build(const QString &folder, bool withGuide = true)
 {
     Deck deck = SampleDeck::cards();
@@ -69,7 +76,7 @@ inline QString build(const QString &folder, bool withGuide = true)
         return {};
     if (!buildCardDatabase({cards, database, QString(), withGuide ? guidePath : QString()}).ok())
         return {};
-    return !withGuide || addSymbols(database) ? database : QString();
+    return setSymbols(database, withGuide) ? database : QString();
 }
 
 } // namespace LibraryFixture
