@@ -11,38 +11,31 @@
 
 // A card database for the library's tests: the sample deck and guide (see SampleDeck.h and
 // SampleGuide.h) with a few real words to look for, rank names, the suits' elements, and a symbol key
-// for card 3 alone (the first symbol placed on the picture, the second not).
+// for card 3 (the first symbol placed on the picture, the second not).
 namespace LibraryFixture {
 
-// Gives the database the fixture's symbol key, or none at all (no table, as in a database
-// written before the pictures had keys).
-inline bool setSymbols(const QString &database, bool withSymbols)
+// The builder writes the symbol key of its drawn pictures; the fixture puts its own small key
+// in its place, or leaves the database without one (as one built before keys existed).
+inline bool replaceSymbols(const QString &database, bool withKey)
 {
-    // Only the fixture's own key: the builder's, drawn for the sample cards, would make the
-    // searches depend on the drawings.
-    const QStringList statements =
-        withSymbols ? QStringList{QStringLiteral("CREATE TABLE IF NOT EXISTS tblSymbols (CardID INTEGER NOT NULL,"
-                                                 " Position INTEGER NOT NULL, Symbol TEXT NOT NULL, Meaning TEXT NOT NULL,"
-                                                 " X REAL, Y REAL, Width REAL, Height REAL, PRIMARY KEY (CardID, Position))"),
-                                  QStringLiteral("DELETE FROM tblSymbols"),
-                                  QStringLiteral("INSERT INTO tblSymbols VALUES (3, 1, 'pillars', 'Opposites held apart',"
-                                                 " 0.1, 0.2, 0.25, 0.5), (3, 2, 'veil', 'What is hidden', NULL, NULL, NULL, NULL)")}
-                    : QStringList{QStringLiteral("DROP TABLE IF EXISTS tblSymbols")};
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("library-fixture"));
         db.setDatabaseName(database);
-        ok = db.open();
         QSqlQuery query(db);
-        for (const QString &statement : statements)
-            ok = ok && query.exec(statement);
+        ok = db.open() && query.exec(QStringLiteral("DROP TABLE IF EXISTS tblSymbols"));
+        if (ok && withKey)
+            ok = query.exec(QStringLiteral("CREATE TABLE tblSymbols (CardID INTEGER NOT NULL, Position INTEGER NOT NULL,"
+                                           " Symbol TEXT NOT NULL, Meaning TEXT NOT NULL, X REAL, Y REAL, Width REAL,"
+                                           " Height REAL, PRIMARY KEY (CardID, Position))"))
+                 && query.exec(QStringLiteral("INSERT INTO tblSymbols VALUES (3, 1, 'pillars', 'Opposites held apart',"
+                                              " 0.1, 0.2, 0.25, 0.5), (3, 2, 'veil', 'What is hidden', NULL, NULL, NULL, NULL)"));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("library-fixture"));
     return ok;
 }
 
-// Writes the database into the folder; empty when it could not. Without the guide, the
-// database holds the deck's own tables alone.
+// Writes the database into the folder; empty when it could not.
 inline QString build(const QString &folder, bool withGuide = true)
 {
     Deck deck = SampleDeck::cards();
@@ -76,7 +69,7 @@ inline QString build(const QString &folder, bool withGuide = true)
         return {};
     if (!buildCardDatabase({cards, database, QString(), withGuide ? guidePath : QString()}).ok())
         return {};
-    return setSymbols(database, withGuide) ? database : QString();
+    return replaceSymbols(database, withGuide) ? database : QString();
 }
 
 } // namespace LibraryFixture

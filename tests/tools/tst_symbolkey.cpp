@@ -78,7 +78,7 @@ private slots:
         card.id = 9;
         card.name = QStringLiteral("Strength");
         QStringList problems;
-        const std::vector<SymbolEntry> joined = joinSymbolKey(card, lines, recorder, problems);
+        const std::vector<KeyedSymbol> joined = joinSymbolKey(card, lines, recorder, problems);
 
         QCOMPARE(problems, problem.isEmpty() ? QStringList() : QStringList{problem});
         QCOMPARE(int(joined.size()), int(places.size()));
@@ -125,7 +125,7 @@ private slots:
                                                                .arg(deck[i].id)
                                                                .arg(drawn.symbols.size())));
             QCOMPARE(drawn.picture, CardArt::pngBytes(CardArt::drawCard(deck[i], ranks[i])));
-            for (const SymbolEntry &entry : drawn.symbols) {
+            for (const KeyedSymbol &entry : drawn.symbols) {
                 QVERIFY2(entry.place && entry.place->width() > 0 && entry.place->height() > 0,
                          qPrintable(QStringLiteral("card %1: %2 has no place").arg(deck[i].id).arg(entry.symbol)));
             }
@@ -155,7 +155,7 @@ private slots:
         QStringList problems;
         const DrawnCard drawn = drawCardWithKey(deck[std::size_t(card - 1)], card - 1, problems);
         const auto found = std::find_if(drawn.symbols.begin(), drawn.symbols.end(),
-                                        [&](const SymbolEntry &entry) { return entry.symbol == symbol; });
+                                        [&](const KeyedSymbol &entry) { return entry.symbol == symbol; });
         QVERIFY(found != drawn.symbols.end() && found->place);
         QVERIFY2(within.contains(found->place->center()),
                  qPrintable(QStringLiteral("centre at %1, %2").arg(found->place->center().x()).arg(found->place->center().y())));

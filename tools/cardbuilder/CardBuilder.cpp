@@ -101,7 +101,7 @@ BuildReport buildCardDatabase(const BuildRequest &request)
     // A card shown in the user's own picture gets no symbol key: the key tells what the
     // drawn picture shows.
     const std::vector<int> ranks = ranksInGroups(deck);
-    std::vector<std::vector<SymbolEntry>> symbols(deck.size());
+    std::vector<std::vector<KeyedSymbol>> symbols(deck.size());
     for (std::size_t i = 0; i < deck.size(); ++i) {
         if (!pictures[i].isEmpty())
             continue;

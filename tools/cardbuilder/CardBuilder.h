@@ -42,6 +42,6 @@ std::vector<QByteArray> drawnPictures(const Deck &deck);
 struct DrawnCard
 {
     QByteArray picture; // PNG bytes
-    std::vector<SymbolEntry> symbols;
+    std::vector<KeyedSymbol> symbols;
 };
 DrawnCard drawCardWithKey(const CardEntry &card, int rankInGroup, QStringList &problems);

@@ -49,7 +49,7 @@ QString insertCards(QSqlDatabase &db, const Deck &deck, const std::vector<QByteA
     return db.commit() ? QString() : db.lastError().text();
 }
 
-QString insertSymbols(QSqlDatabase &db, const Deck &deck, const std::vector<std::vector<SymbolEntry>> &symbols)
+QString insertSymbols(QSqlDatabase &db, const Deck &deck, const std::vector<std::vector<KeyedSymbol>> &symbols)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("CREATE TABLE tblSymbols (CardID INTEGER NOT NULL, Position INTEGER NOT NULL,"
@@ -63,7 +63,7 @@ QString insertSymbols(QSqlDatabase &db, const Deck &deck, const std::vector<std:
     const QVariant unknown(QMetaType(QMetaType::Double));
     for (std::size_t i = 0; i < deck.size() && i < symbols.size(); ++i) {
         int position = 0;
-        for (const SymbolEntry &entry : symbols[i]) {
+        for (const KeyedSymbol &entry : symbols[i]) {
             line.addBindValue(deck[i].id);
             line.addBindValue(++position);
             line.addBindValue(entry.symbol);
@@ -93,7 +93,7 @@ QString moveIntoPlace(const QString &complete, const QString &target)
 }
 
 QString writeCardDatabase(const QString &path, const Deck &deck, const std::vector<QByteArray> &pictures,
-                          const std::vector<std::vector<SymbolEntry>> &symbols, const Guide *guide)
+                          const std::vector<std::vector<KeyedSymbol>> &symbols, const Guide *guide)
 {
     const QFileInfo target(path);
     if (!QDir().mkpath(target.absolutePath()))

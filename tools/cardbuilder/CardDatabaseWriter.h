@@ -18,7 +18,7 @@
 // earlier database untouched. With a guide, its tables are written too (see GuideDatabaseWriter.h).
 // Returns an empty text on success, else the reason.
 QString writeCardDatabase(const QString &path, const Deck &deck, const std::vector<QByteArray> &pictures,
-                          const std::vector<std::vector<SymbolEntry>> &symbols = {}, const Guide *guide = nullptr);
+                          const std::vector<std::vector<KeyedSymbol>> &symbols = {}, const Guide *guide = nullptr);
 
 // Puts the complete file in the target's place in one step, replacing any earlier file:
 // whoever looks finds the old database or the new one, never none. Empty on success,

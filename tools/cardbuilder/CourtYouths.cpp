@@ -64,7 +64,7 @@ void pageOfPentacles(QPainter &p, const Person &base)
     Person page = base;
     const double s = page.scale;
     page.feet = {page.feet[0] + QPointF(4 * s, 0), page.feet[1] + QPointF(-4 * s, 0)};
-    const QPointF coin(page.head.x() + 30 * s, page.head.y() - 4 * s);
+    const QPointF coin(page.head.x() + 34 * s, page.head.y() + 16 * s);
     Figures::reach(page, 0, coin + QPointF(-16 * s, 8 * s));
     Figures::reach(page, 1, coin + QPointF(16 * s, 8 * s));
     Figures::drawPerson(p, page);
@@ -84,12 +84,12 @@ void pageOfSwords(QPainter &p, const Person &base)
     page.feet = {page.hip + QPointF(-36 * s, 56 * s), page.hip + QPointF(34 * s, 56 * s)};
     page.knees = {page.hip + QPointF(-22 * s, 28 * s), page.hip + QPointF(22 * s, 28 * s)};
     page.head += QPointF(-3 * s, 0);
-    const QPointF grip = page.neck + QPointF(26 * s, -10 * s);
+    const QPointF grip = page.neck + QPointF(32 * s, -2 * s);
     Figures::reach(page, 0, grip + QPointF(-4 * s, 6 * s));
     Figures::reach(page, 1, grip);
     Figures::drawPerson(p, page);
     drawCap(p, page.head, s);
-    Figures::holdSymbol(p, 4, grip, 150, s, 38);
+    Figures::holdSymbol(p, 4, grip, 120, s, 38);
     Figures::drawHand(p, page.hands[0], s);
     drawBirds(p, QPointF(-60, -104), 12);
     markSymbol(p, "raised sword", QRectF(grip.x() - 10, -130, 100, grip.y() + 150));
@@ -148,19 +148,19 @@ void drawKnight(QPainter &p, int group, const QColor &robe)
     QPointF hand;
     switch (group) {
     case 1: hand = rider.neck + QPointF(44 * s, 6 * s); break;
-    case 2: hand = rider.neck + QPointF(22 * s, -20 * s); break;
+    case 2: hand = rider.neck + QPointF(12 * s, -18 * s); break;
     case 3: hand = rider.hip + QPointF(30 * s, -14 * s); break;
     default:
         rider.head += QPointF(8 * s, 4 * s);
         rider.neck += QPointF(6 * s, 2 * s);
-        hand = rider.neck + QPointF(30 * s, -6 * s);
+        hand = rider.neck + QPointF(22 * s, -4 * s);
         break;
     }
     Figures::reach(rider, 1, hand);
     Figures::drawPerson(p, rider);
     drawHelm(p, rider.head, s, pose.crest);
     const bool tall = group == 2 || group == 4;
-    Figures::holdSymbol(p, group, hand, tall ? 120 : 50, s, group == 4 ? 62 : group == 2 ? -8 : 0);
+    Figures::holdSymbol(p, group, hand, tall ? 104 : 50, s, group == 4 ? 62 : group == 2 ? -26 : 0);
     static const char *const held[] = {"", "cup held out", "raised staff", "coin weighed", "sword forward"};
     markSymbol(p, held[group], QRectF(hand.x() - 30, hand.y() - (tall ? 100 : 56), tall ? 100 : 60, tall ? 110 : 62));
     static const char *const horses[] = {"", "walking horse", "rearing horse", "standing horse", "charging horse"};

@@ -49,10 +49,10 @@ void markSymbol(const QPainter &p, const char *symbol, const QRectF &area)
         listening->record(QString::fromUtf8(symbol), area.isEmpty() ? QRectF() : p.combinedTransform().mapRect(area));
 }
 
-std::vector<SymbolEntry> joinSymbolKey(const CardEntry &card, KeyLines key, const SymbolRecorder &drawn,
+std::vector<KeyedSymbol> joinSymbolKey(const CardEntry &card, KeyLines key, const SymbolRecorder &drawn,
                                        QStringList &problems)
 {
-    std::vector<SymbolEntry> entries;
+    std::vector<KeyedSymbol> entries;
     QSet<QString> named;
     for (const KeyLine &line : key) {
         const QString symbol = QString::fromUtf8(line.symbol).trimmed();

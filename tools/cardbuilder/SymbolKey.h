@@ -58,7 +58,7 @@ private:
 void markSymbol(const QPainter &p, const char *symbol, const QRectF &area);
 
 // One line of a card's key as the database stores it.
-struct SymbolEntry
+struct KeyedSymbol
 {
     QString symbol;
     QString meaning;
@@ -67,7 +67,7 @@ struct SymbolEntry
 
 // The key lines joined with where the drawing put their symbols. A line whose symbol the
 // drawing did not mark, an empty line or a symbol named twice is refused in problems.
-std::vector<SymbolEntry> joinSymbolKey(const CardEntry &card, KeyLines key, const SymbolRecorder &drawn,
+std::vector<KeyedSymbol> joinSymbolKey(const CardEntry &card, KeyLines key, const SymbolRecorder &drawn,
                                        QStringList &problems);
 
 // The key of a card by its place in its group (as CardArt::drawCard takes it).
