@@ -17,11 +17,11 @@ std::vector<CardRow> readableCardRows(Recordset &table)
         const auto group = table.number(QStringLiteral("Group"));
         if (!id || !group)
             continue;
-        const bool fits = *id > 0 && *id <= std::numeric_limits<qint16>::max();
+        const bool fits = *id > 0 && *id <= std::numeric_limits<qint32>::max();
         const bool first = !seen.contains(*id);
         seen.insert(*id);
         if (fits && first)
-            rows.push_back({static_cast<qint16>(*id), *group, row});
+            rows.push_back({static_cast<qint32>(*id), *group, row});
     }
     return rows;
 }

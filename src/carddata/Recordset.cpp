@@ -108,7 +108,12 @@ std::optional<QString> Recordset::text(const QString &name) const
     const auto value = field(name);
     if (!value || value->isNull())
         return std::nullopt;
-    return value->toString();
+    QString text = value->toString();
+    if (text.size() > maxTextLength) {
+        // Never between the two halves of one character.
+        text.truncate(text.at(maxTextLength - 1).isHighSurrogate() ? maxTextLength - 1 : maxTextLength);
+    }
+    return text;
 }
 
 std::optional<qint64> Recordset::number(const QString &name) const

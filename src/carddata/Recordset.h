@@ -18,6 +18,8 @@ class Connection;
 class Recordset
 {
 public:
+    static constexpr qsizetype maxTextLength = 20000;
+
     Recordset() = default;
     Recordset(const Connection &connection, const QString &query);
 
@@ -36,6 +38,8 @@ public:
     bool clearFilter();
 
     std::optional<QVariant> field(const QString &name) const;
+    // A text longer than maxTextLength is cut there: no card text is that long, and laying out
+    // a longer one in a label would keep the window waiting.
     std::optional<QString> text(const QString &name) const;
     std::optional<qint64> number(const QString &name) const;
     std::optional<QByteArray> bytes(const QString &name) const;

@@ -21,12 +21,12 @@ inline constexpr SuitInRun SuitsInRunOrder[] = {{"Cups", 1}, {"Pentacles", 3}, {
 // run and the test start. Slots 0..CardTotal exist; the last one is never shown.
 struct CardList
 {
-    std::vector<qint16> CardIDs;
+    std::vector<qint32> CardIDs;
     qint16 CardTotal = 0;
     qint16 CardCount = 0;
 
     // Slot value, 0 for a slot that does not exist.
-    qint16 idAt(int slot) const
+    qint32 idAt(int slot) const
     {
         return slot >= 0 && slot < static_cast<int>(CardIDs.size()) ? CardIDs[static_cast<std::size_t>(slot)] : 0;
     }

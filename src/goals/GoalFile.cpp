@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GoalFile.h"
 
+#include "common/WholeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -119,16 +120,6 @@ std::optional<QString> GoalFile::load() const
 
 bool GoalFile::save(const QString &boxText, QString &reason) const
 {
-    QDir().mkpath(QFileInfo(path_).absolutePath());
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-        return false;
-    }
-    file.write(goalFileBytes(boxText));
-    if (!file.commit()) {
-        reason = file.errorString();
-        return false;
-    }
-    return true;
+    reason = writeFileWhole(path_, goalFileBytes(boxText));
+    return reason.isEmpty();
 }

@@ -155,7 +155,8 @@ void GoalPanel::saveGoal(int goal, const QPlainTextEdit *box)
     const GoalFile file(goalPath(goal));
     QString reason;
     if (!file.save(box->toPlainText() + heldBack_[static_cast<std::size_t>(goal - 1)], reason))
-        messages_.show(QStringLiteral("Goal %1 could not be saved to %2:\n%3")
+        messages_.show(QStringLiteral("Goal %1 could not be saved to %2: %3.\n\nYour text is still in the box. "
+                                      "Free some space or make the folder writable, then press Save again.")
                                  .arg(goal)
                                  .arg(QDir::toNativeSeparators(file.path()), reason),
                              MessageIcon::Critical, MessageButtons::Ok);

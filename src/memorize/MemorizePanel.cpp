@@ -183,7 +183,7 @@ void MemorizePanel::showScreenAt(const ScreenSequence &sequence, ScreenPlace pla
     showScreen(sequence[static_cast<std::size_t>(place.step)], cardList_.idAt(place.slot));
 }
 
-void MemorizePanel::showScreen(ScreenKind kind, qint16 cardId)
+void MemorizePanel::showScreen(ScreenKind kind, qint32 cardId)
 {
     CardData &cards = cards_;
     OpenRecordset(cards.rsCards, cards.cnCards, CardQueries::withNumber(CardQueries::CardById, cardId));

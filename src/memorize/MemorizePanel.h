@@ -50,7 +50,7 @@ public:
 
 private:
     // Fills the four screen controls for the card; a read that fails leaves its control as it was.
-    void showScreen(ScreenKind kind, qint16 cardId);
+    void showScreen(ScreenKind kind, qint32 cardId);
     // Shows the screen at that place of the run.
     void showScreenAt(const ScreenSequence &sequence, ScreenPlace place);
     // Starts the run over the card list from its first screen.

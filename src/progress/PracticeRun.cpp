@@ -10,7 +10,7 @@ CardList practiceCardList(const std::vector<int> &cardIds)
     CardList list;
     // As every run's list, one slot more than the cards it holds.
     list.CardIDs.assign(cardIds.size() + 1, 0);
-    std::transform(cardIds.begin(), cardIds.end(), list.CardIDs.begin(), [](int id) { return static_cast<qint16>(id); });
+    std::copy(cardIds.begin(), cardIds.end(), list.CardIDs.begin());
     list.CardTotal = static_cast<qint16>(cardIds.size());
     list.CardCount = list.CardTotal;
     return list;

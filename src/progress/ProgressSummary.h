@@ -27,10 +27,12 @@ struct MissedCard
 
 struct StudyTotals
 {
-    int tests = 0;
-    int flashCardRuns = 0;
-    int questionsAnswered = 0;
-    int daysStudied = 0;
+    // Counted in 64 bits: a record edited by hand or built by another program may hold more
+    // than a 32-bit count.
+    qint64 tests = 0;
+    qint64 flashCardRuns = 0;
+    qint64 questionsAnswered = 0;
+    qint64 daysStudied = 0;
     int streakDays = 0;
 };
 

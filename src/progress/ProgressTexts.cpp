@@ -5,7 +5,7 @@
 #include <QStringList>
 
 namespace {
-QString plural(int count, const QString &one, const QString &many)
+QString plural(qint64 count, const QString &one, const QString &many)
 {
     return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
 }

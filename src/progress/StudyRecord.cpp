@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StudyRecord.h"
 
+#include "OwnConnection.h"
+#include "RecordExport.h"
+#include "RecordProblems.h"
 #include "RecordSchema.h"
 
 #include <QDir>
@@ -9,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <limits>
@@ -17,36 +21,12 @@ namespace {
 
 std::atomic<int> connectionCounter{0};
 
-// SQLite's primary result codes (the low byte of an extended one).
 // Stands for NULL among the numbers of a row.
 constexpr qint64 noValue = std::numeric_limits<qint64>::min();
 
-enum SqliteCode { Corrupt = 11, NotADatabase = 26, ReadOnly = 8, IoError = 10, Full = 13, CantOpen = 14,
-                  Permission = 3, Busy = 5, Locked = 6 };
-
-int primaryCode(const QSqlError &error)
-{
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok);
-    return ok ? code & 0xff : -1;
-}
-
-// A write that failed for a reason outside the file's contents: the folder, the disk, another program.
-bool isOutsideProblem(const QSqlError &error)
-{
-    switch (primaryCode(error)) {
-    case ReadOnly:
-    case IoError:
-    case Full:
-    case CantOpen:
-    case Permission:
-    case Busy:
-    case Locked:
-        return true;
-    default:
-        return false;
-    }
-}
+// How long a write waits for another program that holds the record (a backup being taken)
+// before it gives up.
+constexpr int busyTimeoutMs = 2000;
 
 // One statement inserts all the rows: written out as numbers, which are all the program's own,
 // they cost one parse instead of one statement (or one bound value) each.
@@ -73,12 +53,6 @@ bool insertRows(const QSqlDatabase &db, const QString &insert, const std::vector
     return false;
 }
 
-bool meansDamage(const QSqlError &error)
-{
-    const int code = primaryCode(error);
-    return code == Corrupt || code == NotADatabase;
-}
-
 } // namespace
 
 StudyRecord::StudyRecord(const QString &path, QObject *parent)
@@ -88,7 +62,51 @@ StudyRecord::StudyRecord(const QString &path, QObject *parent)
 
 StudyRecord::~StudyRecord()
 {
+    if (pageCheck_)
+        pageCheck_->wait();
     close();
+}
+
+void StudyRecord::checkPagesOnce()
+{
+    if (pagesChecked_)
+        return;
+    pagesChecked_ = true;
+    // Reading every page of a large record takes a while: it is done on a thread of its own, over
+    // a connection of its own, and the answer comes back to this object's thread.
+    const int generation = fileGeneration_;
+    const QString path = path_;
+    pageCheck_ = QThread::create([this, generation, path] {
+        RecordTrouble trouble = RecordTrouble::None;
+        {
+            const OwnConnection connection(
+                path, QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+            if (connection.db().isOpen())
+                trouble = checkRecordPages(connection.db());
+        }
+        QMetaObject::invokeMethod(this, [this, generation, trouble] { pagesCheckedOut(generation, trouble); },
+                                  Qt::QueuedConnection);
+    });
+    pageCheck_->setParent(this);
+    pageCheck_->start(QThread::LowPriority);
+}
+
+void StudyRecord::pagesCheckedOut(int generation, RecordTrouble trouble)
+{
+    // Only damage found in the file still in use counts; busy or the like is no finding.
+    if (trouble != RecordTrouble::Damaged || generation != fileGeneration_)
+        return;
+    close();
+    const QString aside = keepAside(QStringLiteral("damaged"));
+    if (aside.isEmpty()) {
+        emit damageFound(QStringLiteral("Your study record is damaged, and %1. Close Vestral and move %2 "
+                                        "elsewhere; Vestral then starts a new record.")
+                             .arg(problem_, QDir::toNativeSeparators(path_)));
+        return;
+    }
+    ensureOpen(nullptr);
+    emit damageFound(keptAsideText(aside));
+    emit changed();
 }
 
 QSqlDatabase StudyRecord::database() const
@@ -111,47 +129,66 @@ void StudyRecord::close()
 StudyRecord::OpenState StudyRecord::open()
 {
     close();
-    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
-        problem_ = QStringLiteral("the folder %1 cannot be made").arg(QFileInfo(path_).absolutePath());
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        problem_ = QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
         return OpenState::Unavailable;
+    }
+    if (isNoDatabaseFile(path_)) {
+        problem_ = plainRecordProblem(RecordTrouble::Damaged);
+        return OpenState::Damaged;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     db.setDatabaseName(path_);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     if (!db.open()) {
-        problem_ = db.lastError().text();
+        problem_ = plainRecordProblem(db.lastError());
         return OpenState::Unavailable;
     }
-    const auto failed = [this](const QSqlError &error) {
-        problem_ = error.text();
-        return isOutsideProblem(error) ? OpenState::Unavailable : OpenState::Damaged;
+    // A step that failed tells what happened to it, but only a check of the pages tells a
+    // damaged file from a busy, full or read-only one; only a damaged one is put aside.
+    const auto failed = [this, &db](RecordTrouble trouble) {
+        if (trouble != RecordTrouble::Busy && trouble != RecordTrouble::DiskFull && trouble != RecordTrouble::ReadOnly) {
+            const RecordTrouble pages = checkRecordPages(db);
+            if (pages != RecordTrouble::None)
+                trouble = pages;
+        }
+        problem_ = plainRecordProblem(trouble == RecordTrouble::None ? RecordTrouble::Other : trouble);
+        switch (trouble) {
+        case RecordTrouble::Damaged:
+            return OpenState::Damaged;
+        case RecordTrouble::Busy:
+            problem_ += QStringLiteral(" and did not let go of it; close that program and start Vestral again");
+            return OpenState::LeftAlone;
+        default:
+            return OpenState::Unavailable;
+        }
     };
 
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        return failed(query.lastError());
+        return failed(troubleOf(query.lastError()));
     const int version = query.value(0).toInt();
     if (version > RecordSchema::CurrentVersion) {
-        problem_ = QStringLiteral("the record was written by a newer version of the program");
-        return OpenState::Damaged;
+        problem_ = QStringLiteral("it was written by a newer version of Vestral (record format %1; this version "
+                                  "reads up to format %2). It is left as it is; use the newer version to go on with it")
+                       .arg(version)
+                       .arg(RecordSchema::CurrentVersion);
+        return OpenState::LeftAlone;
     }
     if (version == 0) {
         // A file without a version is ours only while it is still empty.
         if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
-            return failed(query.lastError());
+            return failed(troubleOf(query.lastError()));
         if (query.value(0).toInt() != 0) {
-            problem_ = QStringLiteral("the file is not a study record");
+            problem_ = QStringLiteral("the file is another program's database, not a study record");
             return OpenState::Damaged;
         }
     }
-    QString error;
-    if (!RecordSchema::migrate(db, version, RecordSchema::CurrentVersion, &error)) {
-        problem_ = error;
-        const QSqlError last = db.lastError().isValid() ? db.lastError() : query.lastError();
-        return isOutsideProblem(last) || error.contains(QStringLiteral("readonly"), Qt::CaseInsensitive)
-                   ? OpenState::Unavailable
-                   : OpenState::Damaged;
-    }
+    QString migrationError;
+    if (!RecordSchema::migrate(db, version, RecordSchema::CurrentVersion, &migrationError))
+        // A commit that failed leaves its reason with the connection, not with a query.
+        return failed(troubleOfMessage(migrationError.isEmpty() ? db.lastError().text() : migrationError));
     if (!RecordSchema::hasCurrentLayout(db)) {
         problem_ = QStringLiteral("the record's tables are not as this program writes them");
         return OpenState::Damaged;
@@ -166,6 +203,7 @@ StudyRecord::OpenState StudyRecord::open()
     query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     open_ = true;
     problem_.clear();
+    checkPagesOnce();
     return OpenState::Open;
 }
 
@@ -173,11 +211,17 @@ bool StudyRecord::ensureOpen(RecordOutcome *outcome)
 {
     if (open_)
         return true;
+    if (!leftAlone_.isEmpty()) {
+        problem_ = leftAlone_;
+        return false;
+    }
     const OpenState state = open();
     if (state == OpenState::Open)
         return true;
     close();
-    if (state == OpenState::Unavailable)
+    if (state == OpenState::LeftAlone)
+        leftAlone_ = problem_;
+    if (state != OpenState::Damaged)
         return false;
     const QString aside = keepAside(QStringLiteral("damaged"));
     if (aside.isEmpty())
@@ -197,7 +241,8 @@ QString StudyRecord::keepAside(const QString &label)
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = QStringLiteral("%1.%2-%3-%4").arg(path_, label, stamp).arg(n);
     if (!QFile::rename(path_, target)) {
-        problem_ = QStringLiteral("%1 could not be renamed").arg(QFileInfo(path_).fileName());
+        problem_ = QStringLiteral("%1 could not be renamed to keep it aside, so it was left as it is")
+                       .arg(QFileInfo(path_).fileName());
         return QString();
     }
     // The journal belongs to the file it was written for and goes with it; a fresh record
@@ -206,6 +251,7 @@ QString StudyRecord::keepAside(const QString &label)
         if (QFileInfo::exists(path_ + journal))
             QFile::rename(path_ + journal, target + journal);
     QFile::remove(path_ + QStringLiteral("-shm"));
+    ++fileGeneration_;
     return target;
 }
 
@@ -213,18 +259,25 @@ QString StudyRecord::keptAsideText(const QString &keptAside)
 {
     return keptAside.isEmpty()
                ? QString()
-               : QStringLiteral("Your study record could not be read. It was kept as %1 and a new record started.")
-                     .arg(QFileInfo(keptAside).fileName());
+               : QStringLiteral("Your study record was damaged. It was kept whole as %1, and a new record "
+                                "was started beside it.")
+                     .arg(QDir::toNativeSeparators(keptAside));
 }
 
-RecordOutcome StudyRecord::failure(const QString &what, const QString &keptAside)
+RecordOutcome StudyRecord::failure(const QString &what, const QString &keptAside, Telling telling)
 {
     RecordOutcome outcome;
     outcome.status = RecordOutcome::Status::Failed;
     outcome.keptAside = keptAside;
     problem_ = what;
-    if (!failureTold_ || !keptAside.isEmpty()) {
-        outcome.message = QStringLiteral("Your progress could not be saved (%1). %2").arg(what, keptAsideText(keptAside)).trimmed();
+    if (telling == Telling::Always || !failureTold_ || !keptAside.isEmpty()) {
+        const QString next = leftAlone_.isEmpty()
+                                 ? QStringLiteral("Vestral tries again after your next test;")
+                                 : QStringLiteral("The tests of this session are not recorded;");
+        outcome.message = QStringLiteral("Your progress could not be saved, because %1. %2 %3 nothing recorded "
+                                         "earlier is lost.")
+                              .arg(what, keptAsideText(keptAside), next)
+                              .simplified();
         failureTold_ = true;
     }
     return outcome;
@@ -254,8 +307,8 @@ bool StudyRecord::writeTest(const FinishedTest &test, bool *damaged)
 {
     QSqlDatabase db = database();
     const auto fail = [&](const QSqlError &error) {
-        problem_ = error.text();
-        *damaged = meansDamage(error);
+        problem_ = plainRecordProblem(error);
+        *damaged = troubleOf(error) == RecordTrouble::Damaged;
         db.rollback();
         return false;
     };
@@ -355,9 +408,9 @@ RecordOutcome StudyRecord::saveNote(int cardId, const QString &note)
     QSqlError error;
     if (ensureOpen(&outcome) && CardNotes::write(database(), cardId, note, &error))
         return outcome;
-    problem_ = error.isValid() ? error.text() : problem_;
+    problem_ = error.isValid() ? plainRecordProblem(error) : problem_;
     outcome.status = RecordOutcome::Status::Failed;
-    outcome.message = QStringLiteral("Your note could not be saved (%1). It stays in the box; "
+    outcome.message = QStringLiteral("Your note could not be saved, because %1. It stays in the box; "
                                      "it is saved as soon as you type again and the record can be written.")
                           .arg(problem_);
     return outcome;
@@ -371,17 +424,18 @@ RecordOutcome StudyRecord::reset(Notes notes)
     if (QFileInfo::exists(path_)) {
         outcome.keptAside = keepAside(QStringLiteral("before-reset"));
         if (outcome.keptAside.isEmpty())
-            return failure(problem_);
+            return failure(problem_, QString(), Telling::Always);
     }
+    leftAlone_.clear();
     if (open() != OpenState::Open) {
         close();
-        return failure(problem_, QString());
+        return failure(problem_, QString(), Telling::Always);
     }
     QSqlDatabase db = database();
     QSqlError error;
     if (!CardNotes::writeAll(db, kept, &error))
-        outcome.message = QStringLiteral("Your notes could not be carried over (%1); they are still in %2.")
-                              .arg(error.text(), QFileInfo(outcome.keptAside).fileName());
+        outcome.message = QStringLiteral("Your notes could not be carried over, because %1; they are still in %2.")
+                              .arg(plainRecordProblem(error), QDir::toNativeSeparators(outcome.keptAside));
     emit changed();
     return outcome;
 }

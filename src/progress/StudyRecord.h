@@ -3,14 +3,18 @@
 
 #include "CardNotes.h"
 #include "ProgressSummary.h"
+#include "RecordProblems.h"
 #include "StudyTypes.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class ExportJob;
 class QSqlDatabase;
+class QThread;
 
 // What came of writing to the record. A write never throws and never waits on the
 // learner: a failure is reported here, and the caller shows `message` when it is not empty.
@@ -32,9 +36,14 @@ struct RecordOutcome
 //   - record() when a report has been written (see FinishedTests.h for building the value);
 //   - summary() and history() for the progress panel, practice() for "Practise Due Cards";
 //   - exportCsv() and reset() for the menu items of the same names.
-// A file that is not a record (damaged, or of a layout this program does not know) is kept
-// under a new name beside it (progress.sqlite.damaged-YYYYMMDD-HHMMSS) and a fresh record
-// started; nothing is ever deleted.
+// A file that is damaged (its pages fail SQLite's check, or it is no SQLite database at all, or
+// another program's) is kept whole under a new name beside it
+// (progress.sqlite.damaged-YYYYMMDD-HHMMSS) and a fresh record started; nothing is ever deleted.
+// Anything else that stands in the way leaves the file exactly as it is: a full disk or an
+// unwritable folder is tried again at the next use; a record another program holds past the
+// wait, or one written by a newer version, is left alone for the session. Each is told once.
+// The first time the record is opened in a session its pages are checked on a thread of its
+// own; damage found is kept aside the same way and told through damageFound().
 class StudyRecord : public QObject
 {
     Q_OBJECT
@@ -56,7 +65,12 @@ public:
 
     // One line per question (and per card looked at), with a header line. The names come
     // from the card database; a card without one is written with an empty name.
+    // exportCsv() writes in the calling thread; exportJob() gives an export that runs on a
+    // thread of its own once started, or nothing (with the reason in `failed`) when the record
+    // cannot be opened.
     RecordOutcome exportCsv(const QString &targetPath, const std::function<QString(int cardId)> &cardName);
+    std::unique_ptr<ExportJob> exportJob(const QString &targetPath, std::function<QString(int cardId)> cardName,
+                                         RecordOutcome *failed);
 
     // The learner's note on the card, or an empty text.
     QString note(int cardId);
@@ -71,22 +85,32 @@ public:
     enum class Notes { Keep, Clear };
     RecordOutcome reset(Notes notes = Notes::Keep);
 
+    // Opens the record when it is not open yet; false, with problem() saying why, when it
+    // cannot be read now.
+    bool canBeRead() { return ensureOpen(nullptr); }
+
     // Why the record could not be read or written the last time, or empty.
     QString problem() const { return problem_; }
 
 signals:
     // A test was recorded or the record was reset.
     void changed();
+    // The check of the pages found the record damaged; the message says where it was kept.
+    void damageFound(const QString &message);
 
 private:
-    enum class OpenState { Open, Unavailable, Damaged };
+    // Unavailable is tried again at the next use; LeftAlone not in this session.
+    enum class OpenState { Open, Unavailable, LeftAlone, Damaged };
+    enum class Telling { Once, Always };
     OpenState open();
     bool ensureOpen(RecordOutcome *outcome);
     QString keepAside(const QString &label);
     void close();
     QSqlDatabase database() const;
     bool writeTest(const FinishedTest &test, bool *damaged);
-    RecordOutcome failure(const QString &what, const QString &keptAside = QString());
+    RecordOutcome failure(const QString &what, const QString &keptAside = QString(), Telling telling = Telling::Once);
+    void checkPagesOnce();
+    void pagesCheckedOut(int generation, RecordTrouble trouble);
     static QString keptAsideText(const QString &keptAside);
     std::vector<CardReview> readReviews();
 
@@ -95,4 +119,8 @@ private:
     bool open_ = false;
     QString problem_;
     bool failureTold_ = false;
+    QString leftAlone_; // why the record is not touched again this session
+    bool pagesChecked_ = false;
+    int fileGeneration_ = 0; // counts the files put aside, so a late check never judges a newer one
+    QThread *pageCheck_ = nullptr;
 };

@@ -4,11 +4,15 @@
 #include <QHash>
 #include <QSettings>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
 // The per-user key-value store of the program's choices, as sections of an INI file.
 // Values are plain strings; a key never written reads as the empty string.
+// Every write is checked: when the file on disk does not hold all the values afterwards (a
+// full disk), the file from before the write is put back, the reason is passed to the failure
+// handler once, and the store keeps every change in memory for the rest of the run.
 // Writing the file takes the lock file beside it. A leftover lock that nobody holds is
 // cleared first; when something that cannot be cleared stands in its place, the store
 // starts from the file's values and keeps every change in memory for this run, since
@@ -20,6 +24,13 @@ public:
 
     // Why changes are kept in memory only; empty when they reach the file.
     const QString &memoryOnlyReason() const { return memoryOnlyReason_; }
+
+    // Called once, with the reason in plain words, when a write fails and changes are kept in
+    // memory from then on.
+    void setWriteFailureHandler(std::function<void(const QString &reason)> handler)
+    {
+        writeFailed_ = std::move(handler);
+    }
 
     // ~/.config/vestral/vestral.ini for the real program.
     static QString defaultPath();
@@ -50,12 +61,17 @@ public:
 
 private:
     void writeFile();
+    void keepInMemory(const QString &reason);
+    QString lastGoodPath() const { return path_ + QStringLiteral(".last-good"); }
+    void putBackLastGood();
+    QString writtenFileProblem() const;
 
     QString path_;
     QString memoryOnlyReason_;
     std::unique_ptr<QSettings> settings_; // none while changes are kept in memory
     QHash<QString, QString> memory_;
     int batchDepth_ = 0;
+    std::function<void(const QString &)> writeFailed_;
 };
 
 // Conversions of stored texts. An empty or foreign text gives no value; the caller

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindow.h"
 
+#include "progress/RecordExport.h"
 #include "common/AboutPanel.h"
 #include "DecorativePicture.h"
 #include "Links.h"
@@ -206,9 +207,7 @@ void MainWindow::cmdMemorize_Click()
 
 void MainWindow::mnuExportProgress_Click()
 {
-    const QString suggested =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("vestral-progress.csv"));
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Progress"), suggested,
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Progress"), suggestedExportPath(),
                                                       QStringLiteral("CSV files (*.csv)"));
     if (!path.isEmpty())
         app_.exportProgress(path);

@@ -5,7 +5,12 @@
 #include "memorize/ScreenSequence.h"
 #include "progress/FinishedTests.h"
 
-StudyRecording::StudyRecording(const QString &path, MessageService &messages) : record_(path), messages_(messages) {}
+StudyRecording::StudyRecording(const QString &path, MessageService &messages) : record_(path), messages_(messages)
+{
+    QObject::connect(&record_, &StudyRecord::damageFound, &record_, [this](const QString &message) {
+        messages_.show(message, MessageIcon::Exclamation, MessageButtons::Ok);
+    });
+}
 
 void StudyRecording::reportShown(const ReportView &report, const TestState &test, const CardList &cardList)
 {

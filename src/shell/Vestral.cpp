@@ -3,6 +3,7 @@
 
 #include "FrameWindow.h"
 #include "MainWindow.h"
+#include "ExportProgress.h"
 #include "ResultPanel.h"
 #include "TestStart.h"
 #include "common/MessageService.h"
@@ -11,6 +12,7 @@
 #include "progress/CardCatalogue.h"
 #include "progress/PracticeRun.h"
 #include "progress/ProgressTexts.h"
+#include "progress/RecordExport.h"
 #include "testsetup/TestOptionsPanel.h"
 
 #include <QCoreApplication>
@@ -23,6 +25,14 @@ Vestral::Vestral(const Paths &paths, MessageService &messages)
       recording_(QDir(paths.goalFolder).filePath(QStringLiteral("progress.sqlite")), messages)
 {
     cards_.databasePath = paths.cardDatabase;
+    settings_.setWriteFailureHandler([this](const QString &reason) {
+        messages_.show(QStringLiteral("Your settings cannot be saved to %1: %2.\n\nVestral goes on with your "
+                                      "choices for this session, but they are not kept after it ends. Free some "
+                                      "space and start Vestral again to save them; the settings saved earlier are "
+                                      "kept as they were.")
+                           .arg(QDir::toNativeSeparators(paths_.settingsFile), reason),
+                       MessageIcon::Exclamation, MessageButtons::Ok);
+    });
 }
 
 Vestral::~Vestral()
@@ -148,6 +158,14 @@ void Vestral::flashCardRunEnded(const QDateTime &started)
 
 void Vestral::practiseDueCards()
 {
+    // An empty choice from a record that cannot be read would claim that nothing is due.
+    if (!studyRecord().canBeRead()) {
+        messages_.show(QStringLiteral("The cards due for review cannot be found, because %1. Your record is left as "
+                                      "it is; try again later, or restart Vestral once the problem is solved.")
+                           .arg(studyRecord().problem()),
+                       MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    }
     const QDate today = QDate::currentDate();
     const PracticeSelection due = studyRecord().practice(today);
     if (due.isEmpty()) {
@@ -184,11 +202,19 @@ void Vestral::resetProgress()
 
 void Vestral::exportProgress(const QString &path)
 {
+    // The export runs on a thread of its own: it gets its own copy of the names.
     const CardCatalogue &catalogue = cardCatalogue();
-    const RecordOutcome outcome =
-        studyRecord().exportCsv(path, [&catalogue](int cardId) { return catalogue.name(cardId); });
-    if (!outcome.ok())
-        messages_.show(outcome.message, MessageIcon::Exclamation, MessageButtons::Ok);
+    QHash<int, QString> names;
+    for (const CatalogueCard &card : catalogue.cards())
+        names.insert(card.id, card.name);
+    RecordOutcome failed;
+    std::unique_ptr<ExportJob> job =
+        studyRecord().exportJob(path, [names](int cardId) { return names.value(cardId); }, &failed);
+    if (!job) {
+        messages_.show(failed.message, MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    }
+    runExport(std::move(job), main_, messages_);
 }
 
 QString Vestral::practiceCardNames(const std::vector<int> &cardIds)

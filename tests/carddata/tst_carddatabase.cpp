@@ -130,6 +130,26 @@ private slots:
         QVERIFY(!recordset->field(QStringLiteral("ID")));
     }
 
+    void aHugeCardTextIsCutWhenRead()
+    {
+        std::vector<FixtureCard> cards = CardFixture::standardDeck();
+        cards[4].normalMeaning = QStringLiteral("The Emperor ") + QString(200000, QLatin1Char('x'));
+        // A letter outside the basic plane (two halves) right across the cut.
+        cards[5].normalMeaning = QString(Recordset::maxTextLength - 1, QLatin1Char('y')) + QStringLiteral("\U0001F0A1z");
+        const QString path = dir.filePath(QStringLiteral("huge.dll"));
+        QVERIFY(CardFixture::write(path, cards));
+
+        RecordsetPtr emperor = query(CardQueries::withNumber(CardQueries::CardById, 5), path);
+        const std::optional<QString> text = emperor->text(QStringLiteral("NormalMeaning"));
+        QVERIFY(text);
+        QCOMPARE(text->size(), Recordset::maxTextLength);
+        QVERIFY(text->startsWith(QStringLiteral("The Emperor xxx")));
+        QCOMPARE(emperor->text(QStringLiteral("Name")), std::optional<QString>(QStringLiteral("Card 5")));
+
+        RecordsetPtr next = query(CardQueries::withNumber(CardQueries::CardById, 6), path);
+        QCOMPARE(next->text(QStringLiteral("NormalMeaning"))->size(), Recordset::maxTextLength - 1);
+    }
+
     void badFilesFailQuietly_data()
     {
         QTest::addColumn<QString>("kind");

@@ -4,6 +4,7 @@
 #include "goals/GoalPicture.h"
 #include "shell/MainWindow.h"
 #include "shell/ResultPanel.h"
+#include "support/FullDisk.h"
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
@@ -255,6 +256,31 @@ private slots:
         QVERIFY(!box->isEnabled());
         QCOMPARE(box->toPlainText(), QStringLiteral("my goal"));
         QVERIFY(saveButton(panel, goal)->isEnabled());
+    }
+
+    void aFullDiskKeepsTheGoalFileAndTheText()
+    {
+        FullDisk disk;
+        QVERIFY(disk.isValid());
+        qInfo("full disk: %s", qPrintable(disk.kind()));
+        const QByteArray before("Learn the Major Arcana by March.\r\n");
+        writeFile(disk.path(QStringLiteral("goal1.txt")), before);
+        RecordingMessages messages;
+        GoalPanel panel(disk.folder(), messages, nullptr);
+        panel.loadGoals();
+        panel.Check1->setChecked(true);
+        panel.txtGoal1->setPlainText(QStringLiteral("Learn the Minor Arcana by June, suit by suit."));
+
+        disk.fill();
+        QTest::mouseClick(panel.cmdSave1, Qt::LeftButton);
+        disk.release();
+
+        QCOMPARE(fileBytes(disk.path(QStringLiteral("goal1.txt"))), before);
+        QCOMPARE(messages.shown.size(), 1);
+        const QString text = messages.shown.first().text;
+        QVERIFY2(text.contains(QStringLiteral("Goal 1 could not be saved")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("press Save again")), qPrintable(text));
+        QCOMPARE(panel.txtGoal1->toPlainText(), QStringLiteral("Learn the Minor Arcana by June, suit by suit."));
     }
 
     void failedSaveSaysSoAndKeepsTheText_data()

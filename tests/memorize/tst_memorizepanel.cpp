@@ -334,7 +334,7 @@ private slots:
         };
         QTest::newRow("text ID") << "UPDATE tblCards SET ID='five' WHERE ID=5" << ids({{1, 4}, {6, 36}});
         QTest::newRow("no ID") << "UPDATE tblCards SET ID=NULL WHERE ID=5" << ids({{1, 4}, {6, 36}});
-        QTest::newRow("ID too large") << "UPDATE tblCards SET ID=40000 WHERE ID=5" << ids({{1, 4}, {6, 36}});
+        QTest::newRow("ID too large") << "UPDATE tblCards SET ID=4294967296 WHERE ID=5" << ids({{1, 4}, {6, 36}});
         QTest::newRow("ID zero") << "UPDATE tblCards SET ID=0 WHERE ID=5" << ids({{1, 4}, {6, 36}});
         QTest::newRow("duplicate ID") << "UPDATE tblCards SET ID=3 WHERE ID=5" << ids({{1, 4}, {6, 36}});
         QTest::newRow("text group") << "UPDATE tblCards SET [Group]='major' WHERE ID=5" << ids({{1, 4}, {6, 36}});

@@ -22,13 +22,13 @@ QString letters(const ScreenSequence &sequence)
 }
 
 // The IDs of a group in the standard fixture deck: 22 Major Arcana, then 14 per suit in group order.
-QList<qint16> fixtureIds(int group)
+QList<qint32> fixtureIds(int group)
 {
     const int first = group == 0 ? 1 : 23 + (group - 1) * 14;
     const int count = group == 0 ? 22 : 14;
-    QList<qint16> ids;
+    QList<qint32> ids;
     for (int id = first; id < first + count; ++id)
-        ids << static_cast<qint16>(id);
+        ids << static_cast<qint32>(id);
     return ids;
 }
 
@@ -168,14 +168,14 @@ private slots:
 
         QVERIFY(collectMemorizeDeck(app.settings(), app.cards(), app.cardList()));
 
-        QList<qint16> expected;
+        QList<qint32> expected;
         for (int group : groups)
             expected << fixtureIds(group);
         const CardList &list = app.cardList();
         QCOMPARE(int(list.CardTotal), int(expected.size()));
         QCOMPARE(int(list.CardCount), int(expected.size()));
         QCOMPARE(int(list.CardIDs.size()), int(expected.size()) + 1);
-        const QList<qint16> collected(list.CardIDs.begin(), list.CardIDs.begin() + expected.size());
+        const QList<qint32> collected(list.CardIDs.begin(), list.CardIDs.begin() + expected.size());
         QCOMPARE(collected, expected);
         if (groups.first() == 0)
             QCOMPARE(int(list.CardIDs.back()), 0);
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(!collectMemorizeDeck(app.settings(), app.cards(), app.cardList()));
         QCOMPARE(int(app.cardList().CardTotal), 22);
         QCOMPARE(int(app.cardList().CardCount), 0);
-        QCOMPARE(app.cardList().CardIDs, std::vector<qint16>(23, 0));
+        QCOMPARE(app.cardList().CardIDs, std::vector<qint32>(23, 0));
     }
 
     void keywordScreenListsSevenRowsAtMost_data()

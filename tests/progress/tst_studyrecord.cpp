@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordFixture.h"
+#include "progress/Csv.h"
+#include "progress/PracticeRun.h"
+#include "progress/ProgressTexts.h"
+#include "progress/RecordExport.h"
 #include "progress/RecordSchema.h"
 #include "progress/StudyRecord.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +15,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 using RecordFixture::descriptionTest;
@@ -71,6 +77,44 @@ private:
 QStringList filesIn(const QTemporaryDir &folder)
 {
     return QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+}
+
+// A record of the first layout, as an older program left it: two tests a week apart, card 7
+// right twice and then wrong, card 8 right once in the older test. Its journal is the
+// classic one, so a reader elsewhere keeps a writer from finishing.
+void writeFirstVersionRecord(const QString &path)
+{
+    RawDatabase raw(path);
+    QSqlDatabase db = raw.db();
+    QVERIFY(RecordSchema::migrate(db, 0, 1));
+    QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    const qint64 older = on(today.addDays(-8)).toSecsSinceEpoch();
+    const qint64 newer = on(today.addDays(-1)).toSecsSinceEpoch();
+    for (const QString &statement :
+         {QStringLiteral("INSERT INTO tests VALUES (1, %1, %1, 0, 1, 0, 0, 2, 3, '2 out of 3', 2, 3)").arg(older),
+          QStringLiteral("INSERT INTO tests VALUES (2, %1, %1, 0, 0, 2, 0, 1, 1, '2/3 choice(s)', 2, 3)").arg(newer),
+          QStringLiteral("INSERT INTO answers VALUES (1, 1, 7, 0, 1, 0, 0)"),
+          QStringLiteral("INSERT INTO answers VALUES (1, 2, 8, 0, 1, 0, 0)"),
+          QStringLiteral("INSERT INTO answers VALUES (1, 3, 7, 0, 1, 0, 0)"),
+          QStringLiteral("INSERT INTO answers VALUES (2, 1, 7, 0, 0, 2, 3)")})
+        QVERIFY2(raw.exec(statement), qPrintable(statement));
+}
+
+// A record of many tests, with every card of the deck answered in each.
+void writeLongRecord(const QString &path, int tests)
+{
+    StudyRecord record(path);
+    for (int test = 0; test < tests; ++test) {
+        QList<std::pair<int, bool>> answers;
+        for (int card = 1; card <= 78; ++card)
+            answers.append({card, (card + test) % 3 != 0});
+        QVERIFY(record.record(descriptionTest(on(today.addDays(test - tests)), answers)).ok());
+    }
+}
+
+QString exportedLine(const QString &path, int index)
+{
+    return QString::fromUtf8(contents(path).mid(3)).split(QStringLiteral("\r\n")).value(index);
 }
 
 } // namespace
@@ -179,7 +223,6 @@ private slots:
         QTest::addColumn<QString>("damage");
         QTest::newRow("not a database") << "text";
         QTest::newRow("another program's database") << "foreign";
-        QTest::newRow("written by a newer version") << "newer";
         QTest::newRow("its tables gone") << "tables";
     }
 
@@ -194,8 +237,6 @@ private slots:
             RawDatabase raw(path);
             if (damage == QLatin1String("foreign"))
                 QVERIFY(raw.exec(QStringLiteral("CREATE TABLE notes (text TEXT)")));
-            else if (damage == QLatin1String("newer"))
-                QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = 99")));
             else
                 QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(RecordSchema::CurrentVersion)));
         }
@@ -278,23 +319,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
-        {
-            RawDatabase raw(path);
-            QSqlDatabase db = raw.db();
-            QVERIFY(RecordSchema::migrate(db, 0, 1));
-            QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
-            // Two tests a week apart: card 7 right twice, then wrong; card 8 right once, in the older test.
-            const qint64 older = on(today.addDays(-8)).toSecsSinceEpoch();
-            const qint64 newer = on(today.addDays(-1)).toSecsSinceEpoch();
-            for (const QString &statement :
-                 {QStringLiteral("INSERT INTO tests VALUES (1, %1, %1, 0, 1, 0, 0, 2, 3, '2 out of 3', 2, 3)").arg(older),
-                  QStringLiteral("INSERT INTO tests VALUES (2, %1, %1, 0, 0, 2, 0, 1, 1, '2/3 choice(s)', 2, 3)").arg(newer),
-                  QStringLiteral("INSERT INTO answers VALUES (1, 1, 7, 0, 1, 0, 0)"),
-                  QStringLiteral("INSERT INTO answers VALUES (1, 2, 8, 0, 1, 0, 0)"),
-                  QStringLiteral("INSERT INTO answers VALUES (1, 3, 7, 0, 1, 0, 0)"),
-                  QStringLiteral("INSERT INTO answers VALUES (2, 1, 7, 0, 0, 2, 3)")})
-                QVERIFY2(raw.exec(statement), qPrintable(statement));
-        }
+        writeFirstVersionRecord(path);
 
         StudyRecord record(path);
         const ProgressSummary summary = record.summary(today);
@@ -354,7 +379,8 @@ private slots:
         };
         QVERIFY(record.exportCsv(target, names).ok());
 
-        const QStringList lines = QString::fromUtf8(contents(target)).split(QStringLiteral("\r\n"));
+        QVERIFY(contents(target).startsWith(Csv::byteOrderMark));
+        const QStringList lines = QString::fromUtf8(contents(target).mid(3)).split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 5); // header, three questions, and the empty text after the last line end
         QCOMPARE(lines[0], QStringLiteral("test,started,ended,kind,level,meanings,groups,score,question,card id,card,"
                                           "side,result,keywords ticked,keywords to find,note"));
@@ -469,6 +495,296 @@ private slots:
         const RecordOutcome outcome = record.exportCsv(folder.filePath(QStringLiteral("in the way/out.csv")), {});
         QVERIFY(!outcome.ok());
         QVERIFY(outcome.message.contains(QStringLiteral("out.csv")));
+    }
+    void aRecordOfANewerVersionIsLeftAloneAndNamed()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+        {
+            RawDatabase raw(path);
+            QVERIFY(raw.exec(QStringLiteral("CREATE TABLE future (x)")));
+            QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = 7")));
+        }
+        const QByteArray before = contents(path);
+        StudyRecord record(path);
+        const RecordOutcome first = record.record(descriptionTest(on(today), {{5, false}}));
+        QVERIFY(!first.ok());
+        QVERIFY2(first.message.contains(QStringLiteral("newer version of Vestral (record format 7")),
+                 qPrintable(first.message));
+        QVERIFY(record.record(descriptionTest(on(today), {{6, false}})).message.isEmpty());
+        QVERIFY(record.summary(today).notice.contains(QStringLiteral("record format 7")));
+        QCOMPARE(filesIn(folder), QStringList{QStringLiteral("progress.sqlite")});
+        QCOMPARE(contents(path), before);
+    }
+
+    // Another program (a backup tool) holds the older record while it is brought up to date.
+    void aRecordHeldElsewhereDuringAnUpgradeIsNotPutAside_data()
+    {
+        QTest::addColumn<QString>("hold");
+        QTest::newRow("read transaction") << "BEGIN";
+        QTest::newRow("write lock") << "BEGIN IMMEDIATE";
+        QTest::newRow("exclusive lock") << "BEGIN EXCLUSIVE";
+    }
+
+    void aRecordHeldElsewhereDuringAnUpgradeIsNotPutAside()
+    {
+        QFETCH(QString, hold);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+        writeFirstVersionRecord(path);
+        const QByteArray before = contents(path);
+        {
+            RawDatabase other(path);
+            QVERIFY(other.exec(hold));
+            QCOMPARE(other.value(QStringLiteral("SELECT count(*) FROM answers")).toInt(), 4);
+
+            StudyRecord record(path);
+            const ProgressSummary summary = record.summary(today);
+            QVERIFY(summary.isEmpty());
+            QVERIFY2(summary.notice.contains(QStringLiteral("another program")), qPrintable(summary.notice));
+            const RecordOutcome outcome = record.record(descriptionTest(on(today), {{5, true}}));
+            QVERIFY(!outcome.ok());
+            QVERIFY2(outcome.message.contains(QStringLiteral("another program")), qPrintable(outcome.message));
+            QVERIFY(outcome.keptAside.isEmpty());
+            QVERIFY(record.record(descriptionTest(on(today), {{6, true}})).message.isEmpty());
+            QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+        }
+        QCOMPARE(filesIn(folder), QStringList{QStringLiteral("progress.sqlite")});
+        QCOMPARE(contents(path), before);
+        // The next session brings it up to date with every answer.
+        StudyRecord later(path);
+        QCOMPARE(later.summary(today).totals.tests, 2);
+        QCOMPARE(later.history(7).size(), std::size_t(3));
+    }
+
+    void aFullDiskRenamesNothingAndIsToldOnce()
+    {
+        FullDisk disk;
+        QVERIFY(disk.isValid());
+        qInfo("full disk: %s", qPrintable(disk.kind()));
+        disk.fill();
+        StudyRecord record(disk.path(QStringLiteral("progress.sqlite")));
+        QStringList messages;
+        for (int test = 0; test < 3; ++test) {
+            record.summary(today);
+            messages << record.record(descriptionTest(on(today), {{test + 1, true}})).message;
+        }
+        disk.release();
+        QVERIFY2(!messages[0].isEmpty() && !messages[0].contains(QStringLiteral("could not be read")),
+                 qPrintable(messages[0]));
+        QCOMPARE(messages[1], QString());
+        QCOMPARE(messages[2], QString());
+        const QStringList files = QDir(disk.folder()).entryList(QDir::Files);
+        QVERIFY2(files.filter(QStringLiteral("damaged")).isEmpty(), qPrintable(files.join(QLatin1Char(' '))));
+        // With room again, the record starts.
+        QVERIFY(record.record(descriptionTest(on(today), {{9, true}})).ok());
+    }
+
+    void aRecordWithOverwrittenPagesIsFoundAndKeptAside()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+        writeLongRecord(path, 60);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.size() > 20 * 4096);
+            for (const qint64 page : {4, 7, 9, 12, 15})
+                QVERIFY(file.seek(page * 4096) && file.write(QByteArray(4096, '\x5a')) == 4096);
+        }
+        const QByteArray damaged = contents(path);
+
+        StudyRecord record(path);
+        QSignalSpy found(&record, &StudyRecord::damageFound);
+        record.summary(today);
+        QTRY_COMPARE(found.count(), 1);
+        const QStringList aside = filesIn(folder).filter(QStringLiteral("progress.sqlite.damaged-"));
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(contents(folder.filePath(aside.first())), damaged);
+        QVERIFY2(found.first().first().toString().contains(aside.first()), qPrintable(found.first().first().toString()));
+        // New tests go into a sound record.
+        QVERIFY(record.record(descriptionTest(on(today), {{5, true}})).ok());
+        QCOMPARE(record.summary(today).totals.tests, 1);
+    }
+
+    void aSoundRecordIsCheckedWithoutAWord()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+        writeLongRecord(path, 3);
+        StudyRecord record(path);
+        QSignalSpy found(&record, &StudyRecord::damageFound);
+        QSignalSpy changed(&record, &StudyRecord::changed);
+        QCOMPARE(record.summary(today).totals.tests, 3);
+        // The check has had its time when a second record over the same file has done its own.
+        {
+            StudyRecord second(path);
+            QSignalSpy secondFound(&second, &StudyRecord::damageFound);
+            second.summary(today);
+        }
+        QTest::qWait(200);
+        QCOMPARE(found.count(), 0);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(filesIn(folder).filter(QStringLiteral("damaged")), QStringList());
+    }
+
+    void aFailedResetAfterAnEarlierFailureStillSaysWhy()
+    {
+        QTemporaryDir folder;
+        writeFile(folder.filePath(QStringLiteral("data")), "in the way");
+        StudyRecord record(folder.filePath(QStringLiteral("data/progress.sqlite")));
+        QVERIFY(!record.record(descriptionTest(on(today), {{1, true}})).message.isEmpty());
+        const RecordOutcome outcome = record.reset();
+        QVERIFY(!outcome.ok());
+        QVERIFY2(outcome.message.contains(QStringLiteral("cannot be made")), qPrintable(outcome.message));
+    }
+
+    void csvFields_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("plain") << "The Fool" << "The Fool";
+        QTest::newRow("comma") << "Queen, crowned" << "\"Queen, crowned\"";
+        QTest::newRow("quotes") << "the \"Hermit\"" << "\"the \"\"Hermit\"\"\"";
+        QTest::newRow("formula") << "=HYPERLINK(\"x\")" << "\"'=HYPERLINK(\"\"x\"\")\"";
+        QTest::newRow("plus") << "+1" << "'+1";
+        QTest::newRow("minus") << "-2+3" << "'-2+3";
+        QTest::newRow("at") << "@SUM(A1)" << "'@SUM(A1)";
+        QTest::newRow("tab") << "\tcmd" << "'\tcmd";
+        QTest::newRow("carriage return") << "\rcmd" << "\"'\rcmd\"";
+        QTest::newRow("sign inside") << "a=b-c" << "a=b-c";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void csvFields()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        QCOMPARE(Csv::field(text), field);
+    }
+
+    void exportStartsWithAByteOrderMarkAndGuardsFormulas()
+    {
+        QTemporaryDir folder;
+        StudyRecord record(folder.filePath(QStringLiteral("progress.sqlite")));
+        FinishedTest test = descriptionTest(on(today), {{1, true}});
+        test.score = QStringLiteral("=cmd|' /C calc'!A0");
+        QVERIFY(record.record(test).ok());
+        const QString target = folder.filePath(QStringLiteral("out.csv"));
+        QVERIFY(record.exportCsv(target, [](int) { return QStringLiteral("@Le Bateleur, ému"); }).ok());
+        const QByteArray bytes = contents(target);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBFtest,started,"));
+        QVERIFY2(bytes.contains(",'=cmd|' /C calc'!A0,"), bytes.constData());
+        QVERIFY2(bytes.contains(",\"'@Le Bateleur, \xC3\xA9mu\","), bytes.constData());
+    }
+
+    void anExportOnAFullDiskLeavesTheEarlierOneAndSaysSo()
+    {
+        QTemporaryDir folder;
+        StudyRecord record(folder.filePath(QStringLiteral("progress.sqlite")));
+        QVERIFY(record.record(descriptionTest(on(today), {{1, true}, {2, false}})).ok());
+        FullDisk disk;
+        QVERIFY(disk.isValid());
+        qInfo("full disk: %s", qPrintable(disk.kind()));
+        const QString target = disk.path(QStringLiteral("progress.csv"));
+        QVERIFY(record.exportCsv(target, {}).ok());
+        const QByteArray earlier = contents(target);
+        QVERIFY(record.record(descriptionTest(on(today, 12), {{3, true}})).ok());
+
+        disk.fill();
+        const RecordOutcome outcome = record.exportCsv(target, {});
+        disk.release();
+        QVERIFY(!outcome.ok());
+        QVERIFY2(outcome.message.contains(target) && outcome.message.contains(QStringLiteral("free some space")),
+                 qPrintable(outcome.message));
+        QCOMPARE(contents(target), earlier);
+        QCOMPARE(QDir(disk.folder()).entryList(QDir::Files), QStringList{QStringLiteral("progress.csv")});
+    }
+
+    void theExportRunsOffTheCallersThread()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+        writeLongRecord(path, 20);
+        const QString target = folder.filePath(QStringLiteral("out.csv"));
+        ExportJob job(path, target, [](int id) { return QStringLiteral("Card %1").arg(id); });
+        QList<QThread *> threads;
+        QList<int> percents;
+        connect(&job, &ExportJob::progressed, &job, [&](int percent) {
+            threads << QThread::currentThread();
+            percents << percent;
+        }, Qt::DirectConnection);
+        QSignalSpy finished(&job, &ExportJob::finished);
+        job.start();
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(job.outcome().ok());
+        QVERIFY(percents.size() > 2);
+        QCOMPARE(percents.last(), 100);
+        QVERIFY(!threads.contains(QThread::currentThread()));
+        // Every row is there: the header, 20 tests of 78 questions, and nothing after the last line end.
+        QVERIFY2(exportedLine(target, 20 * 78).endsWith(QStringLiteral(",78,78,Card 78,upright,right,,,")),
+                 qPrintable(exportedLine(target, 20 * 78)));
+        QCOMPARE(exportedLine(target, 20 * 78 + 1), QString());
+    }
+
+    void aCancelledExportLeavesNoPartialFile_data()
+    {
+        QTest::addColumn<bool>("earlierExport");
+        QTest::newRow("no earlier file") << false;
+        QTest::newRow("over an earlier export") << true;
+    }
+
+    void aCancelledExportLeavesNoPartialFile()
+    {
+        QFETCH(bool, earlierExport);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+        writeLongRecord(path, 20);
+        const QString target = folder.filePath(QStringLiteral("out.csv"));
+        if (earlierExport)
+            writeFile(target, "an earlier export\r\n");
+        ExportJob job(path, target, {});
+        connect(&job, &ExportJob::progressed, &job, [&job](int) { job.cancel(); }, Qt::DirectConnection);
+        QSignalSpy finished(&job, &ExportJob::finished);
+        job.start();
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(job.wasCancelled());
+        QVERIFY(!job.outcome().ok());
+        QCOMPARE(filesIn(folder).filter(QStringLiteral("out.csv")).size(), earlierExport ? 1 : 0);
+        QCOMPARE(filesIn(folder).size(), earlierExport ? 2 : 1);
+        if (earlierExport)
+            QCOMPARE(contents(target), QByteArray("an earlier export\r\n"));
+    }
+    void hugeTotalsAreCountedWhole()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+        writeLongRecord(path, 1);
+        {
+            RawDatabase raw(path);
+            QVERIFY(raw.exec(QStringLiteral("UPDATE tests SET questions = 2147483647")));
+            QVERIFY(raw.exec(QStringLiteral("INSERT INTO tests SELECT id + 1, started, ended, day, kind, level, meaning,"
+                                            " groups, questions, score, right_count, asked_count FROM tests")));
+        }
+        StudyRecord record(path);
+        const StudyTotals totals = record.summary(today).totals;
+        QCOMPARE(totals.questionsAnswered, Q_INT64_C(4294967294));
+        QVERIFY2(totalsText(totals).contains(QStringLiteral("4294967294 questions answered")),
+                 qPrintable(totalsText(totals)));
+    }
+
+    void aCardNumberBeyondSixteenBitsStaysItself()
+    {
+        QTemporaryDir folder;
+        StudyRecord record(folder.filePath(QStringLiteral("progress.sqlite")));
+        QVERIFY(record.record(descriptionTest(on(today.addDays(-10)), {{65537, false}, {3, false}})).ok());
+        const std::vector<int> due = record.practice(today).cardIds;
+        QCOMPARE(due.size(), std::size_t(2));
+        QVERIFY(std::find(due.begin(), due.end(), 65537) != due.end());
+        const CardList list = practiceCardList(due);
+        QCOMPARE(std::vector<qint32>(list.CardIDs.begin(), list.CardIDs.end() - 1), std::vector<qint32>(due.begin(), due.end()));
+        QCOMPARE(record.history(65537).size(), std::size_t(1));
+        QCOMPARE(record.history(1).size(), std::size_t(0));
     }
 };
 

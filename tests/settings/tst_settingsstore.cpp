@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsStore.h"
+#include "support/FullDisk.h"
 #include "settings/StoredSections.h"
 
 #include <QDir>
@@ -60,6 +61,68 @@ private slots:
         }
         QVERIFY(fileText(path).contains("Cups=1"));
         QVERIFY(fileText(path).contains("Wands=0"));
+    }
+
+    void aFullDiskKeepsTheFileAndTheChangesInMemory()
+    {
+        FullDisk disk;
+        QVERIFY(disk.isValid());
+        qInfo("full disk: %s", qPrintable(disk.kind()));
+        const QString path = disk.path(QStringLiteral("vestral.ini"));
+        {
+            SettingsStore store(path);
+            SettingsStore::Batch batch(store);
+            for (int i = 0; i < 40; ++i)
+                store.Save(QStringLiteral("Test"), QStringLiteral("Choice%1").arg(i), QStringLiteral("%1").arg(i));
+        }
+        const QByteArray before = fileText(path);
+        QVERIFY(before.contains("Choice39=39"));
+
+        SettingsStore store(path);
+        QStringList told;
+        store.setWriteFailureHandler([&told](const QString &reason) { told << reason; });
+        disk.fill();
+        store.Save(QStringLiteral("Memorize"), QStringLiteral("Load"), QStringLiteral("True"));
+        store.Save(QStringLiteral("Test"), QStringLiteral("Choice1"), QStringLiteral("changed"));
+        disk.release();
+
+        QCOMPARE(fileText(path), before);
+        QCOMPARE(told.size(), 1);
+        QVERIFY(!told.first().isEmpty());
+        QCOMPARE(store.memoryOnlyReason(), told.first());
+        QCOMPARE(store.Get(QStringLiteral("Memorize"), QStringLiteral("Load")), QStringLiteral("True"));
+        QCOMPARE(store.Get(QStringLiteral("Test"), QStringLiteral("Choice1")), QStringLiteral("changed"));
+        QCOMPARE(store.Get(QStringLiteral("Test"), QStringLiteral("Choice39")), QStringLiteral("39"));
+        QCOMPARE(QDir(disk.folder()).entryList(QDir::Files), QStringList{QStringLiteral("vestral.ini")});
+    }
+
+    void aWriteCutShortBeforeTheLastRunIsUndone_data()
+    {
+        QTest::addColumn<QByteArray>("left");
+        QTest::addColumn<QString>("level");
+        QTest::newRow("empty file") << QByteArray() << "1";
+        QTest::newRow("cut mid-line") << QByteArray("[Test]\nLev") << "1";
+        QTest::newRow("written whole") << QByteArray("[Test]\nLevel=2\n") << "2";
+    }
+
+    void aWriteCutShortBeforeTheLastRunIsUndone()
+    {
+        QFETCH(QByteArray, left);
+        QFETCH(QString, level);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("v.ini"));
+        QFile kept(path + QStringLiteral(".last-good"));
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write("[Test]\nLevel=1\n");
+        kept.close();
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write(left);
+        written.close();
+
+        SettingsStore store(path);
+        QCOMPARE(store.Get(QStringLiteral("Test"), QStringLiteral("Level")), level);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("v.ini")});
     }
 
     // What may stand where the store's own lock file belongs when the program starts.

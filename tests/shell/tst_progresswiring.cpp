@@ -5,6 +5,7 @@
 #include "keywordtest/KeywordPanel.h"
 #include "memorize/MemorizePanel.h"
 #include "progress/ProgressPanel.h"
+#include "progress/RecordExport.h"
 #include "progress/StudyRecord.h"
 #include "settings/SettingsPanel.h"
 #include "settings/StoredSections.h"
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -238,6 +240,82 @@ private slots:
         env.app().loadedMain()->cmd_Click(2);
         QVERIFY(!env.app().loadedMain()->picTestOptions->lblPracticeCards->isVisibleTo(
             env.app().loadedMain()->picTestOptions));
+    }
+
+    void exportRunsBehindAProgressDialogAndTellsWhereTheFileWent()
+    {
+        TestEnvironment env;
+        FinishedTest test;
+        test.kind = StudyKind::DescriptionTest;
+        test.ended = QDateTime::currentDateTime();
+        test.score = QStringLiteral("-1 out of 1");
+        test.questionCount = test.askedCount = 1;
+        test.cards = {{3, CardSide::Upright, false, 0, 0}};
+        QVERIFY(env.app().studyRecord().record(test).ok());
+        MainWindow *main = env.app().frmNextToMain();
+        const QString target = env.path(QStringLiteral("exported/progress.csv"));
+
+        env.app().exportProgress(target);
+        // The call returns while the export runs; its dialog belongs to the window.
+        QVERIFY(env.messages.shown.isEmpty());
+        QVERIFY(main->findChild<QProgressDialog *>(QStringLiteral("dlgExportProgress")));
+        QTRY_COMPARE(env.messages.shown.size(), 1);
+        QCOMPARE(env.messages.shown[0].text,
+                 QStringLiteral("Your progress was exported to %1.").arg(QDir::toNativeSeparators(target)));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBFtest,"));
+        QVERIFY2(bytes.contains(",'-1 out of 1,"), bytes.constData());
+        QVERIFY(bytes.contains(",Card 3,"));
+        QTRY_VERIFY(!main->findChild<QProgressDialog *>(QStringLiteral("dlgExportProgress")));
+    }
+
+    void theExportDialogOpensInTheHomeFolderWithoutDocuments()
+    {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+        const QString withoutDocuments = suggestedExportPath();
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+        const QString withDocuments = suggestedExportPath();
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        QCOMPARE(withoutDocuments, home.filePath(QStringLiteral("vestral-progress.csv")));
+        QCOMPARE(withDocuments, home.filePath(QStringLiteral("Documents/vestral-progress.csv")));
+    }
+
+    void practiseWhileAnotherProgramHoldsTheRecordSaysSo()
+    {
+        TestEnvironment env;
+        FinishedTest test;
+        test.kind = StudyKind::DescriptionTest;
+        test.ended = QDateTime::currentDateTime().addDays(-5);
+        test.questionCount = test.askedCount = 1;
+        test.cards = {{3, CardSide::Upright, false, 0, 0}};
+        QVERIFY(env.app().studyRecord().record(test).ok());
+        env.restart();
+        {
+            // A program that holds the record whole, as a copy being taken with the classic journal.
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            db.setDatabaseName(recordPath(env));
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode=DELETE")));
+            QVERIFY(query.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            MainWindow *main = env.app().frmNextToMain();
+            env.app().practiseDueCards();
+            QVERIFY(query.exec(QStringLiteral("ROLLBACK")));
+            db.close();
+            QCOMPARE(env.messages.shown.size(), 1);
+            const QString text = env.messages.shown[0].text;
+            QVERIFY2(text.contains(QStringLiteral("another program")) && !text.contains(QStringLiteral("No card is due")),
+                     qPrintable(text));
+            QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picSettings));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
     }
 
     void nothingDueSaysSoAndStartsNothing()

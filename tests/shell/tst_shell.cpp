@@ -10,6 +10,7 @@
 #include "shell/FrameWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/ResultPanel.h"
+#include "support/FullDisk.h"
 #include "support/TestEnvironment.h"
 #include "testsetup/TestOptionsPanel.h"
 
@@ -59,6 +60,49 @@ private slots:
         env.app().frmNextToMain();
         QCOMPARE(env.app().settings().Get(Sections::Memorize, QStringLiteral("MinorArcana")), QStringLiteral("0"));
         QCOMPARE(env.app().settings().Get(Sections::Memorize, QStringLiteral("Swords")), QStringLiteral("1"));
+    }
+
+    void aStartOnAFullDiskKeepsTheSettingsFileAndSaysSoOnce()
+    {
+        FullDisk disk;
+        QVERIFY(disk.isValid());
+        qInfo("full disk: %s", qPrintable(disk.kind()));
+        TestEnvironment env;
+        Vestral::Paths paths = env.paths();
+        paths.settingsFile = disk.path(QStringLiteral("vestral.ini"));
+        QDir().mkpath(paths.goalFolder);
+        {
+            Vestral first(paths, env.messages);
+            first.frmNextToMain();
+            // A choice the next load step puts back, so that it writes the file.
+            first.settings().Save(Sections::Test, QStringLiteral("Level"), QStringLiteral("2"));
+        }
+        TestEnvironment::flushDeletes();
+        QFile file(paths.settingsFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QVERIFY(before.contains("Level=2"));
+
+        disk.fill();
+        {
+            Vestral again(paths, env.messages);
+            MainWindow *main = again.frmNextToMain();
+            QCOMPARE(again.settings().Get(Sections::Test, QStringLiteral("Level")), QStringLiteral("0"));
+            main->picSettings->cmdSaveSettings_Click();
+            again.settings().Save(Sections::Memorize, QStringLiteral("Swords"), QStringLiteral("0"));
+        }
+        TestEnvironment::flushDeletes();
+        disk.release();
+
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(env.messages.shown.size(), 1);
+        const QString text = env.messages.shown.first().text;
+        QVERIFY2(text.contains(QStringLiteral("Your settings cannot be saved to %1").arg(paths.settingsFile)),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Free some space")), qPrintable(text));
+        QCOMPARE(QDir(disk.folder()).entryList(QDir::Files), QStringList{QStringLiteral("vestral.ini")});
     }
 
     void windowHasItsControlsAndSize()
