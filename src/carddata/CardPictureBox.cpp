@@ -6,7 +6,14 @@
 CardPictureBox::CardPictureBox(const QString &objectName, QWidget *parent) : QWidget(parent)
 {
     setObjectName(objectName);
-    setAccessibleDescription(tr("Card picture"));
+    setAccessibleName(tr("Card picture"));
+}
+
+void CardPictureBox::describeCard(const QString &cardName, bool reversed, const QString &shownMeaning)
+{
+    const QString name = cardName.simplified();
+    setAccessibleName(name.isEmpty() ? tr("Card picture") : reversed ? name + tr(", reversed") : name);
+    setAccessibleDescription(shownMeaning.simplified());
 }
 
 void CardPictureBox::setPicture(const QImage &picture)

@@ -21,6 +21,10 @@ public:
     // would be thinner than a pixel and so is not drawn at all.
     QRectF pictureRect() const;
 
+    // What a screen reader says of the picture: the card's name and how it lies ("The Fool,
+    // reversed"), and as description the meaning shown beside it, where one is shown.
+    void describeCard(const QString &cardName, bool reversed, const QString &shownMeaning = {});
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

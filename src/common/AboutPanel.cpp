@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 
 AboutPanel::AboutPanel(QWidget *parent) : Panel(QStringLiteral("picAbout"), parent)
 {
@@ -38,6 +39,9 @@ AboutPanel::AboutPanel(QWidget *parent) : Panel(QStringLiteral("picAbout"), pare
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twRect(6720, 5625, 1575, 375));
     connect(cmdOK, &QPushButton::clicked, this, &AboutPanel::okClicked);
+    // Esc closes the panel as OK does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &AboutPanel::okClicked);
 }
 
 QString AboutPanel::aboutText()
@@ -46,7 +50,7 @@ QString AboutPanel::aboutText()
         "Vestral is a \"do it yourself\" tarot learning and testing software. This software aims to make the "
         "concept of reading tarot cards easier to people who are interested in studying this method of "
         "divination. This not only helps you improve your psychic abilities but also answers a lot of queries "
-        "to your problems and worries and prepares your for the worst.");
+        "to your problems and worries and prepares you for the worst.");
 }
 
 QWidget *AboutPanel::firstControl() const

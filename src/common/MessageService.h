@@ -2,9 +2,14 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
 
 enum class MessageIcon { Critical, Exclamation, Warning, Information };
-enum class MessageButtons { Ok, YesNo };
+// YesNoSafeNo asks a question whose Yes cannot be undone: Enter answers No.
+enum class MessageButtons { Ok, YesNo, YesNoSafeNo };
 enum class MessageAnswer { Ok, Yes, No };
 
 // Every message box of the program goes through this seam, so tests can answer them.
@@ -20,6 +25,10 @@ class DialogMessages final : public MessageService
 {
 public:
     MessageAnswer show(const QString &text, MessageIcon icon, MessageButtons buttons) override;
+
+    // The box show() opens, with its buttons and the one Enter presses.
+    static std::unique_ptr<QMessageBox> makeBox(const QString &text, MessageIcon icon, MessageButtons buttons,
+                                                QWidget *parent);
 };
 
 // No box at all: every question is answered Yes. For tools that drive the program unattended
@@ -29,6 +38,6 @@ class SilentMessages final : public MessageService
 public:
     MessageAnswer show(const QString &, MessageIcon, MessageButtons buttons) override
     {
-        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes;
     }
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Theme.h"
 
+#include "FocusRing.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QWidget>
@@ -24,6 +26,7 @@ QFont fixedFont(int pointSize)
 
 void apply(QApplication &app)
 {
+    FocusRing::install();
     app.setFont(textFont());
     QPalette palette = app.palette();
     palette.setColor(QPalette::Window, night);

@@ -147,6 +147,8 @@ void TestWindow::buildOptions()
     descriptionScroll = new QScrollArea(this);
     descriptionScroll->setObjectName(QStringLiteral("descriptionScroll"));
     descriptionScroll->setFrameShape(QFrame::NoFrame);
+    // The options are the stops; the area around them is none (a screen reader would find it unnamed).
+    descriptionScroll->setFocusPolicy(Qt::NoFocus);
     descriptionScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     descriptionScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     descriptionScroll->setPalette(palette());
@@ -263,6 +265,7 @@ void TestWindow::cmdNextQuestion_Click()
     lblQCount->setText(progressText(test.QuestionNumber, total));
     if (test.QuestionNumber == total)
         cmdNextQuestion->setText(QStringLiteral("Display Result"));
+    tellQuestion();
 }
 
 void TestWindow::BuildDescriptionQuestion()
@@ -297,6 +300,7 @@ void TestWindow::ShowQuestionPicture()
     LoadFieldPicture(picResult, *cardSet, pictureField);
     if (test_.ReverseOnly)
         TurnPicture180(picResult);
+    picResult->describeCard(lblCardName->text(), test_.ReverseOnly);
 }
 
 void TestWindow::endTest()
@@ -351,6 +355,7 @@ void TestWindow::buildBothMeaningsQuestion()
     LoadFieldPicture(picResult, *cards.rsCards, pictureField);
     if (reversed)
         TurnPicture180(picResult);
+    picResult->describeCard(lblCardName->text(), reversed);
 
     test.ReversePending = !reversed;
     ++test.BothQuestionCount;
@@ -365,6 +370,12 @@ void TestWindow::buildBothMeaningsQuestion()
     if (reversed)
         ++test.BothCardIndex;
     presentOptions();
+    tellQuestion();
+}
+
+void TestWindow::tellQuestion()
+{
+    announcer_.tell(shownOption(1), shownTexts({lblCardName, lblIsReversed, lblQCount, Label1}), true);
 }
 
 void TestWindow::writeBothMeaningsReport()

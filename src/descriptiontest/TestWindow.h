@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DescriptionQuestion.h"
+#include "common/Announce.h"
 
 #include <QWidget>
 #include <array>
@@ -91,6 +92,8 @@ private:
     void buildBothMeaningsQuestion();
     void writeBothMeaningsReport();
     void closeTest();
+    // Tells a screen reader the new question: card, how it lies, where the test stands, what to do.
+    void tellQuestion();
 
     const SettingsStore &settings_;
     CardData &cards_;
@@ -100,4 +103,5 @@ private:
     Navigation &navigation_;
     FrontStack *questionButtons_ = nullptr;
     FrontStack *questionOrAbout_ = nullptr;
+    Announcer announcer_;
 };

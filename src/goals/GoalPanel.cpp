@@ -22,7 +22,7 @@ GoalPanel::GoalPanel(const QString &goalFolder, MessageService &messages, QWidge
     Label9 = goldLabel(QStringLiteral("Label9"),
                        QStringLiteral("Goals and Targets help you measure your achievements. This task of setting "
                                       "yourself goals will always help you in the long run. This helps you have a "
-                                      "clear and focused dedication in pursuing you aims."),
+                                      "clear and focused dedication in pursuing your aims."),
                        twRect(120, 120, 7935, 615), this);
     Label9->setWordWrap(true);
     Label9->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -68,8 +68,8 @@ GoalPanel::GoalControls GoalPanel::buildGoal(const GoalNames &names, int left)
     controls.check = new QCheckBox(picture);
     controls.check->setObjectName(QStringLiteral("Check") + number);
     controls.check->setGeometry(twRect(120, 360, 200, 200));
-    controls.check->setAccessibleName(QStringLiteral("Goal Description"));
-    controls.check->setAccessibleDescription(QStringLiteral("Goal ") + number);
+    // Both goals have a box of this caption: the name says whose it is.
+    controls.check->setAccessibleName(QStringLiteral("Goal ") + number + QStringLiteral(" Description"));
     // A light square, like the other panels' boxes, so the tick shows on the dark card.
     paintBoxForNight(controls.check);
 
@@ -90,7 +90,9 @@ GoalPanel::GoalControls GoalPanel::buildGoal(const GoalNames &names, int left)
     controls.box->setTabChangesFocus(true);
     ClipboardGuard::install(controls.box);
 
-    controls.save = new QPushButton(QStringLiteral("&Save"), picture);
+    // Each Save has a letter of its own; Alt+S belongs to the toolbar's Settings.
+    controls.save = new QPushButton(names.goal == 1 ? QStringLiteral("Sa&ve") : QStringLiteral("Sav&e"), picture);
+    controls.save->setAccessibleName(QStringLiteral("Save Goal ") + number);
     controls.save->setObjectName(QStringLiteral("cmdSave") + number);
     controls.save->setGeometry(twRect(2640, 2640, 855, 375));
     return controls;

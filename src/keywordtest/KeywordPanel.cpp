@@ -6,6 +6,7 @@
 #include "carddata/CardDatabase.h"
 #include "carddata/CardPictureBox.h"
 #include "carddata/CardPictures.h"
+#include "common/Announce.h"
 #include "common/Controls.h"
 #include "common/ClickableLabel.h"
 #include "common/EnterKey.h"
@@ -227,6 +228,7 @@ void KeywordPanel::showProgress()
     lblQCount->setText(QStringLiteral("%1 of %2").arg(test.QuestionNumber).arg(questions));
     if (test.QuestionNumber == questions)
         Command1->setText(QStringLiteral("Display Result"));
+    announcer_.tell(chkKeywords[0], shownTexts({lblNameOfCard, lblQCount, lblMaxKeyword}), true);
 }
 
 void KeywordPanel::endTest()
@@ -321,6 +323,7 @@ void KeywordPanel::ShowKeywordPicture()
     // Only the picture shows the reversed choice; keywords and report stay those of an upright card.
     if (test_.ReverseOnly)
         TurnPicture180(picShow);
+    picShow->describeCard(lblNameOfCard->text(), test_.ReverseOnly);
 }
 
 void KeywordPanel::WriteKeywordReport()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "KeywordQuestion.h"
+#include "common/Announce.h"
 #include "common/Panel.h"
 
 #include <array>
@@ -76,4 +77,5 @@ private:
     Navigation &navigation_;
     // Pending window events run while a card is drawn; this keeps a second press out.
     bool pressing_ = false;
+    Announcer announcer_;
 };

@@ -5,6 +5,7 @@
 #include "LibraryTexts.h"
 #include "MarkedPicture.h"
 #include "common/Controls.h"
+#include "common/ShownItemView.h"
 #include "common/Theme.h"
 
 #include <QAccessible>
@@ -55,7 +56,7 @@ void CardPageView::buildPictureColumn()
     cmdTurn->setGeometry(turnPlace);
     connect(cmdTurn, &QPushButton::clicked, this, &CardPageView::cmdTurn_Click);
 
-    lstSymbols = new QListWidget(this);
+    lstSymbols = new ShownItemView<QListWidget>(this);
     lstSymbols->setObjectName(QStringLiteral("lstSymbols"));
     lstSymbols->setAccessibleName(QStringLiteral("Symbol key"));
     lstSymbols->setAccessibleDescription(QStringLiteral("The symbols of the picture and what they mean; "

@@ -7,6 +7,7 @@
 #include "LibraryTexts.h"
 #include "NoteSaver.h"
 #include "common/Controls.h"
+#include "common/ShownItemView.h"
 #include "common/Theme.h"
 #include "progress/ProgressTexts.h"
 #include "progress/StudyRecord.h"
@@ -119,7 +120,7 @@ QWidget *LibraryPanel::buildListPage()
     lblCount = goldLabel(QStringLiteral("lblCount"), QString(), QRect(4, 32, 559, 16), page);
 
     model_ = new CardListModel(content_, listPicture, this);
-    lstCards = new QListView(page);
+    lstCards = new ShownItemView<QListView>(page);
     lstCards->setObjectName(QStringLiteral("lstCards"));
     lstCards->setAccessibleName(QStringLiteral("Cards"));
     lstCards->setAccessibleDescription(QStringLiteral("Press Enter to open the chosen card"));

@@ -17,15 +17,21 @@ std::optional<ScreenPlace> stepForward(MemorizeCursor &cursor, int screensPerCar
 
 std::optional<ScreenPlace> stepBack(MemorizeCursor &cursor, int screensPerCard)
 {
-    if (cursor.MemorizeStep == 0) {
-        if (cursor.MemorizePos - 1 < 0) {
-            cursor.MemorizePos = 0;
-            return std::nullopt;
-        }
-        --cursor.MemorizePos;
-        cursor.MemorizeStep = static_cast<qint16>(screensPerCard - 1);
-    } else {
-        --cursor.MemorizeStep;
-    }
-    return ScreenPlace{cursor.MemorizePos, cursor.MemorizeStep};
+    if (screensPerCard <= 0)
+        return std::nullopt;
+    const int shown = shownScreenNumber(cursor, screensPerCard) - 1;
+    if (shown <= 0)
+        return std::nullopt;
+    const auto placeOf = [screensPerCard](int screen) {
+        return ScreenPlace{static_cast<qint16>(screen / screensPerCard), static_cast<qint16>(screen % screensPerCard)};
+    };
+    const ScreenPlace cursorAfter = placeOf(shown);
+    cursor.MemorizePos = cursorAfter.slot;
+    cursor.MemorizeStep = cursorAfter.step;
+    return placeOf(shown - 1);
+}
+
+int shownScreenNumber(const MemorizeCursor &cursor, int screensPerCard)
+{
+    return cursor.MemorizePos * screensPerCard + cursor.MemorizeStep;
 }

@@ -5,7 +5,7 @@
 #include <optional>
 
 // Where a memorize run stands: the card whose screen comes next and which of its screens.
-// The screens of a run form one line; the cursor stands between two of them.
+// The screens of a run form one line; the cursor stands just past the screen on display.
 struct MemorizeCursor
 {
     qint16 MemorizePos = 0;
@@ -25,6 +25,10 @@ struct ScreenPlace
 // of the run (the cursor past the last card) there is none and the cursor stays.
 std::optional<ScreenPlace> stepForward(MemorizeCursor &cursor, int screensPerCard, int cardTotal);
 
-// A step back: the cursor moved back one screen, and the screen after it. At the start
-// of the run there is none and the cursor stays.
+// A step back: the screen before the one on display, with the cursor moved back past it, so
+// a change of direction never shows the same screen twice. On the first screen there is none
+// and the cursor stays.
 std::optional<ScreenPlace> stepBack(MemorizeCursor &cursor, int screensPerCard);
+
+// The number of the screen on display counted from 1, and the number of screens of the run.
+int shownScreenNumber(const MemorizeCursor &cursor, int screensPerCard);

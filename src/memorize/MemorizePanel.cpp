@@ -78,6 +78,9 @@ MemorizePanel::MemorizePanel(const SettingsStore &settings, CardData &cards, Car
     cmdNext->setGeometry(twRect(6720, 5625, 1575, 375));
     connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
 
+    lblPosition = goldLabel(QStringLiteral("lblPosition"), QString(), twRect(3135, 5715, 1665, 195), this);
+    lblPosition->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
     // Last, so it lies over the panel's lower-left corner when shown.
     picMsg = new EndMessageBox(QStringLiteral("picMsg"), this);
     picMsg->setGeometry(twRect(0, 5400, 3735, 735));
@@ -125,6 +128,7 @@ void MemorizePanel::showFirstScreen()
         // The first screen is shown as a Next would show it, leaving the cursor one screen past it.
         if (const auto first = stepForward(cursor, static_cast<int>(sequence.size()), cardList_.CardTotal))
             showScreenAt(sequence, *first);
+        tellScreenShown(static_cast<int>(sequence.size()), cmdNext);
     }
     cards_.releaseCards();
     // A new run starts from Next, which may have been disabled when the panel came forward.
@@ -152,22 +156,39 @@ void MemorizePanel::cmdNext_Click()
         return;
     }
     showScreenAt(sequence, *screen);
+    tellScreenShown(static_cast<int>(sequence.size()), cmdNext);
 }
 
 void MemorizePanel::cmdBack_Click()
 {
+    // The closing message is one step past the last screen: stepping back from it shows that
+    // screen alone again, and Next brings the message back.
+    const bool leavesTheEnd = !picMsg->isHidden();
     picMsg->hide();
     cards_.openConnection();
     const ScreenSequence sequence = storedScreenSequence(settings_);
     if (sequence.empty())
         return;
     cmdNext->setEnabled(true);
+    if (leavesTheEnd) {
+        tellScreenShown(static_cast<int>(sequence.size()), cmdBack);
+        return;
+    }
     const auto screen = stepBack(cursor_, static_cast<int>(sequence.size()));
     if (!screen) {
         cmdBack->setEnabled(false);
         return;
     }
     showScreenAt(sequence, *screen);
+    tellScreenShown(static_cast<int>(sequence.size()), cmdBack);
+}
+
+void MemorizePanel::tellScreenShown(int screensPerCard, QWidget *pressed)
+{
+    const int screen = shownScreenNumber(cursor_, screensPerCard);
+    const int card = screensPerCard > 0 ? (screen + screensPerCard - 1) / screensPerCard : 0;
+    lblPosition->setText(card > 0 ? QStringLiteral("%1 of %2").arg(card).arg(cardList_.CardTotal) : QString());
+    announcer_.tell(pressed, shownTexts({lblCardName, lblPosition, lblDesc, lblMeaning}), false);
 }
 
 void MemorizePanel::lblMsg_Click()
@@ -202,4 +223,5 @@ void MemorizePanel::showScreen(ScreenKind kind, qint32 cardId)
     LoadFieldPicture(picDisp, *cards.rsCards, QStringLiteral("PictureData"));
     if (kind == ScreenKind::Reverse)
         TurnPicture180(picDisp);
+    picDisp->describeCard(lblCardName->text(), kind == ScreenKind::Reverse, lblMeaning->text());
 }

@@ -3,6 +3,7 @@
 
 #include "MemorizeCursor.h"
 #include "ScreenSequence.h"
+#include "common/Announce.h"
 #include "common/Panel.h"
 
 #include <QDateTime>
@@ -45,6 +46,8 @@ public:
     QLabel *lblMeaning = nullptr;
     QPushButton *cmdBack = nullptr;
     QPushButton *cmdNext = nullptr;
+    // Which card of the run is on display: "n of m".
+    QLabel *lblPosition = nullptr;
     EndMessageBox *picMsg = nullptr;
     ClickableLabel *lblMsg = nullptr;
 
@@ -55,6 +58,9 @@ private:
     void showScreenAt(const ScreenSequence &sequence, ScreenPlace place);
     // Starts the run over the card list from its first screen.
     void showFirstScreen();
+    // Shows where the run stands and tells a screen reader the card now on display, through the
+    // button pressed (which keeps the focus).
+    void tellScreenShown(int screensPerCard, QWidget *pressed);
 
     const SettingsStore &settings_;
     CardData &cards_;
@@ -63,4 +69,5 @@ private:
     Navigation &navigation_;
     QDateTime runStarted_;
     bool runEndTold_ = false;
+    Announcer announcer_;
 };

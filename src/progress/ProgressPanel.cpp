@@ -7,6 +7,7 @@
 #include "ScoreChart.h"
 #include "StudyRecord.h"
 #include "common/Controls.h"
+#include "common/ShownItemView.h"
 #include "common/Theme.h"
 
 #include <QLabel>
@@ -65,7 +66,7 @@ ProgressPanel::ProgressPanel(StudyRecord &record, CardCatalogue catalogue, QWidg
                         chartPlace.adjusted(8, 8, -8, -8), this);
 
     deck_ = new DeckModel(catalogue_, pictureSize, this);
-    lstDeck = new QListView(this);
+    lstDeck = new ShownItemView<QListView>(this);
     lstDeck->setObjectName(QStringLiteral("lstDeck"));
     lstDeck->setAccessibleName(QStringLiteral("Deck"));
     lstDeck->setAccessibleDescription(QStringLiteral("Each card with its boxes and when it is due"));

@@ -17,6 +17,7 @@
 #include "testsetup/TestOptionsPanel.h"
 #include "testsetup/TestReset.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMdiArea>
@@ -24,15 +25,47 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-FrameWindow::FrameWindow(Vestral &app) : app_(app)
+namespace {
+
+// The test's sub-window lets Tab go on to the frame's toolbar and back, as if the test were part of
+// the frame: a sub-window of its own would keep the keyboard inside the test.
+class OpenSubWindow : public QMdiSubWindow
+{
+public:
+    using QMdiSubWindow::QMdiSubWindow;
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        QWidget *top = window();
+        QWidget *from = QApplication::focusWidget();
+        if (!from || !top->isAncestorOf(from))
+            return QMdiSubWindow::focusNextPrevChild(next);
+        for (QWidget *w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+             w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+            // A sub-window passes its focus on to what it holds; it is no stop of its own.
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !qobject_cast<QMdiSubWindow *>(w)
+                && w->isEnabled() && top->isAncestorOf(w) && w->isVisibleTo(top)) {
+                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+FrameWindow::FrameWindow(Vestral &app) : app_(app), sizeMemory_(app.settings(), QStringLiteral("Test"))
 {
     setObjectName(QStringLiteral("MDI"));
     // Window flags before any child: set later, they would restyle every control again.
-    makeFixedDialogLike(this);
+    makeDialogLike(this);
     setWindowTitle(QStringLiteral("Vestral v1.0"));
     setWindowIcon(programIcon());
 
-    auto *client = new QWidget(this);
+    auto *client = client_ = new QWidget(this);
+    client->setObjectName(QStringLiteral("MDIClient"));
     auto *layout = new QHBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -56,7 +89,7 @@ FrameWindow::FrameWindow(Vestral &app) : app_(app)
     // The client area holds the test window exactly, so only the test's own options scroll.
     const int frame = 2 * area_->frameWidth();
     client->setFixedSize(tw(2800) + tw(12000) + frame, tw(8100) + frame);
-    setCentralWidget(client);
+    holdInScrollArea(this, client);
     // Enter presses the focused button, as Space does.
     pressOnEnter(client, {});
 
@@ -84,6 +117,7 @@ void FrameWindow::buildMenus()
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, [] { OpenHelpPage(); });
     mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
+    mnuOnline->setShortcut(QKeySequence(Qt::Key_F1));
     mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [] { OpenHomePage(); });
     mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
@@ -92,6 +126,26 @@ void FrameWindow::buildMenus()
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this, [this] { mnuAbout_Click(); });
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+
+    // Ctrl+Q ends the program from here too, once the test may be left.
+    auto *quit = new QAction(this);
+    quit->setObjectName(QStringLiteral("quitProgram"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, [this] { quitProgram(); });
+    addAction(quit);
+}
+
+bool FrameWindow::confirmLeavingTest()
+{
+    return app_.messages().show(QStringLiteral("Do you want to Quit Test?"), MessageIcon::Warning,
+                                MessageButtons::YesNo)
+           == MessageAnswer::Yes;
+}
+
+void FrameWindow::quitProgram()
+{
+    if (confirmLeavingTest())
+        app_.UnloadAllForms();
 }
 
 void FrameWindow::MDIForm_Load()
@@ -104,9 +158,7 @@ void FrameWindow::MDIForm_Load()
 
 void FrameWindow::cmd_Click(int index)
 {
-    if (app_.messages().show(QStringLiteral("Do you want to Quit Test?"), MessageIcon::Warning,
-                             MessageButtons::YesNo)
-        != MessageAnswer::Yes)
+    if (!confirmLeavingTest())
         return;
     MainWindow *main = app_.frmNextToMain();
     main->show();
@@ -136,7 +188,10 @@ void FrameWindow::mnuAbout_Click()
 
 void FrameWindow::adoptTestWindow(TestWindow *window)
 {
-    QMdiSubWindow *sub = area_->addSubWindow(window, Qt::FramelessWindowHint);
+    auto *sub = new OpenSubWindow(nullptr, Qt::FramelessWindowHint);
+    sub->setWidget(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    area_->addSubWindow(sub);
     sub->setObjectName(QStringLiteral("frmTestFrame"));
     sub->move(0, 0);
 }
@@ -152,13 +207,20 @@ void FrameWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!centred_) {
         centred_ = true;
-        centreOnScreen(this);
+        placeOnScreen(this, naturalSize(), sizeMemory_.chosen());
+        openedSize_ = size();
     }
+}
+
+QSize FrameWindow::naturalSize() const
+{
+    return client_->size() + QSize(0, menuBar()->sizeHint().height());
 }
 
 void FrameWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
+    sizeMemory_.windowClosed(openedSize_, size());
     if (unloading_)
         return;
     unloading_ = true;

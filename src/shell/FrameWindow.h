@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "WindowPlacement.h"
+
 #include <QMainWindow>
 #include <array>
 
@@ -21,11 +23,16 @@ public:
     void cmd_Click(int index);
     void mnuExit_Click() { close(); }
     void mnuAbout_Click();
+    // Ctrl+Q: asks whether to leave the test and, on Yes, ends the program.
+    void quitProgram();
 
     // Places the test window inside the frame at the top-left corner of its client area.
     void adoptTestWindow(TestWindow *window);
 
     QMdiArea *mdiArea() const { return area_; }
+    // The toolbar and the test; it scrolls when the window is made smaller.
+    QWidget *client() const { return client_; }
+    QSize naturalSize() const;
 
     std::array<QPushButton *, 4> cmd{};
     QAction *mnuTestOptions = nullptr;
@@ -45,9 +52,13 @@ protected:
 private:
     void buildMenus();
     void MDIForm_Unload();
+    bool confirmLeavingTest();
 
     Vestral &app_;
     QMdiArea *area_ = nullptr;
+    QWidget *client_ = nullptr;
+    WindowSizeMemory sizeMemory_;
+    QSize openedSize_;
     bool centred_ = false;
     bool unloading_ = false;
 };

@@ -27,22 +27,28 @@ QUrl localHelpPage(const QString &programFolder, const QString &dataFolder)
     return QUrl::fromLocalFile(QDir(dataFolder).filePath(name));
 }
 
-QUrl helpPageUrl()
+QUrl configuredOrLocal(const QString &configured, const QString &section)
 {
-    const QString configured = QStringLiteral(VESTRAL_HELP_URL);
     if (!configured.isEmpty())
         return QUrl(configured);
-    return localHelpPage(QCoreApplication::applicationDirPath(), installedDataFolder());
+    QUrl page = localHelpPage(QCoreApplication::applicationDirPath(), installedDataFolder());
+    page.setFragment(section);
+    return page;
+}
+
+QUrl helpPageUrl()
+{
+    return configuredOrLocal(QStringLiteral(VESTRAL_HELP_URL), {});
 }
 
 QUrl homePageUrl()
 {
-    return QUrl(QStringLiteral(VESTRAL_HOME_URL));
+    return configuredOrLocal(QStringLiteral(VESTRAL_HOME_URL), QStringLiteral("about"));
 }
 
 QUrl downloadPageUrl()
 {
-    return QUrl(QStringLiteral(VESTRAL_DOWNLOAD_URL));
+    return configuredOrLocal(QStringLiteral(VESTRAL_DOWNLOAD_URL), QStringLiteral("updates"));
 }
 
 void OpenHelpPage()

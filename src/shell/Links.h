@@ -13,6 +13,9 @@ QUrl downloadPageUrl();
 // build folder, else in the data folder.
 QUrl localHelpPage(const QString &programFolder, const QString &dataFolder);
 
+// The address the build was given, or else the section of the local help page that stands in for it.
+QUrl configuredOrLocal(const QString &configured, const QString &section);
+
 void OpenHelpPage();
 void OpenHomePage();
 void OpenDownloadPage();

@@ -37,19 +37,19 @@ constexpr int libraryBuildDelayMs = 100; // after the progress panel, so the two
 
 } // namespace
 
-MainWindow::MainWindow(Vestral &app) : app_(app)
+MainWindow::MainWindow(Vestral &app) : app_(app), sizeMemory_(app.settings(), QStringLiteral("Main"))
 {
     setObjectName(QStringLiteral("frmNextToMain"));
     // Window flags before any child: set later, they would restyle every control again.
-    makeFixedDialogLike(this);
+    makeDialogLike(this);
     setWindowTitle(QStringLiteral("Vestral v1.0"));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    auto *client = new QWidget(this);
+    auto *client = client_ = new QWidget(this);
     client->setObjectName(QStringLiteral("frmNextToMainClient"));
     client->setFixedSize(tw(11505), tw(6135));
-    setCentralWidget(client);
+    holdInScrollArea(this, client);
     // Enter presses the focused button, as Space does.
     pressOnEnter(client, {});
 
@@ -115,6 +115,7 @@ void MainWindow::buildMenus()
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, [this] { mnuExit_Click(); });
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu *mnuProgress = menuBar()->addMenu(QStringLiteral("P&rogress"));
     mnuProgress->setObjectName(QStringLiteral("mnuProgress"));
@@ -141,6 +142,7 @@ void MainWindow::buildMenus()
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, [this] { mnuOnline_Click(); });
     mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
+    mnuOnline->setShortcut(QKeySequence(Qt::Key_F1));
     mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [this] { mnuVisit_Click(); });
     mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this, [this] { mnuAbout_Click(); });
@@ -256,7 +258,8 @@ void MainWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!centred_) {
         centred_ = true;
-        centreOnScreen(this);
+        placeOnScreen(this, naturalSize(), sizeMemory_.chosen());
+        openedSize_ = size();
         // The progress panel, with its chart, is the one panel too large to build within a
         // frame of its first click; it is built once the window has settled instead.
         QTimer::singleShot(progressBuildDelayMs, this, [this] { picProgress.get(); });
@@ -266,10 +269,16 @@ void MainWindow::showEvent(QShowEvent *event)
     }
 }
 
+QSize MainWindow::naturalSize() const
+{
+    return client_->size() + QSize(0, menuBar()->sizeHint().height());
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (picLibrary.isBuilt())
         picLibrary->saveNotes();
     event->accept();
+    sizeMemory_.windowClosed(openedSize_, size());
     app_.mainWindowClosed();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "WindowPlacement.h"
 #include "common/LazyPanel.h"
 
 #include <QMainWindow>
@@ -44,6 +45,10 @@ public:
     void showPanel(Panel *panel);
     // The panel in front of the stack.
     Panel *frontPanel() const;
+    // The area the toolbar and the panels share; it scrolls when the window is made smaller.
+    QWidget *client() const { return client_; }
+    // The size the window opens at when the screen is large enough and no other was chosen.
+    QSize naturalSize() const;
 
     std::array<QPushButton *, 4> cmd{};
     QAction *mnuExit = nullptr;
@@ -79,5 +84,8 @@ private:
 
     Vestral &app_;
     FrontStack *panels_ = nullptr;
+    QWidget *client_ = nullptr;
+    WindowSizeMemory sizeMemory_;
+    QSize openedSize_;
     bool centred_ = false;
 };

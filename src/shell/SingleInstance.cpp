@@ -61,3 +61,8 @@ QString SingleInstance::defaultLockPath()
         folder = QDir::tempPath();
     return QDir(folder).filePath(QStringLiteral("vestral.lock"));
 }
+
+QString SingleInstance::callPath() const
+{
+    return QFileInfo(path_).absoluteDir().filePath(QStringLiteral("vestral.front"));
+}

@@ -25,6 +25,8 @@ public:
     const QString &reason() const { return reason_; }
 
     static QString defaultLockPath();
+    // Where the running copy listens for a second start (see FrontCall): beside the lock.
+    QString callPath() const;
 
 private:
     Outcome unguarded(const QString &reason);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Startup.h"
 
+#include "FrontCall.h"
 #include "MainWindow.h"
 #include "SingleInstance.h"
 #include "common/MessageService.h"
@@ -42,8 +43,11 @@ int runVestral()
 {
     DialogMessages messages;
     SingleInstance instance;
-    switch (instance.acquire()) {
+    const SingleInstance::Outcome outcome = instance.acquire();
+    switch (outcome) {
     case SingleInstance::Outcome::HeldByRunningCopy:
+        // The running copy's window comes forward, and this start still says why it ends.
+        FrontCall::callRunningCopy(instance.callPath());
         messages.show(QStringLiteral("Vestral Is Already Running"), MessageIcon::Critical, MessageButtons::Ok);
         return 0;
     case SingleInstance::Outcome::Unguarded:
@@ -60,6 +64,11 @@ int runVestral()
     Vestral app(paths, messages);
     if (const QString &why = app.settings().memoryOnlyReason(); !why.isEmpty())
         std::fprintf(stderr, "vestral: %s; settings changes are kept for this run only\n", qPrintable(why));
+    // Only the holder of the lock answers a second start.
+    FrontCall frontCall;
+    if (outcome == SingleInstance::Outcome::Acquired && !frontCall.listen(instance.callPath()))
+        std::fprintf(stderr, "vestral: a second start cannot bring this window forward\n");
+    QObject::connect(&frontCall, &FrontCall::frontRequested, [&app] { app.bringWindowForward(); });
     // A fresh order of cards and answers at every start.
     app.random().reseedFromClock();
     app.frmNextToMain()->show();

@@ -106,6 +106,15 @@ void Vestral::frameWindowClosed()
     }
 }
 
+void Vestral::bringWindowForward()
+{
+    QWidget *window = frame_ ? static_cast<QWidget *>(frame_) : static_cast<QWidget *>(frmNextToMain());
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void Vestral::UnloadAllForms()
 {
     if (frame_)
@@ -182,7 +191,7 @@ void Vestral::resetProgress()
 {
     const MessageAnswer answer = messages_.show(
         QStringLiteral("Start your progress afresh? Your record so far is kept as a copy beside it."),
-        MessageIcon::Warning, MessageButtons::YesNo);
+        MessageIcon::Warning, MessageButtons::YesNoSafeNo);
     if (answer != MessageAnswer::Yes)
         return;
     // The learner's own notes are theirs to keep: clearing them is a question of its own.

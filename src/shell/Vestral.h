@@ -67,6 +67,8 @@ public:
 
     // Closes every loaded window; the program then ends.
     void UnloadAllForms();
+    // Shows the window the learner works in (the test's frame while a test runs) in front of others.
+    void bringWindowForward();
 
     void showTestOptions() override;
     void startMemorizeRun() override;

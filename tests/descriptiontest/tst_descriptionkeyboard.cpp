@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace DescriptionTestStart;
@@ -59,6 +60,14 @@ bool inView(const QAbstractScrollArea *area, const QWidget *widget)
 {
     const QRect place(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
     return area->viewport()->rect().contains(place);
+}
+
+QString stopNames(const QList<QWidget *> &stops)
+{
+    QStringList names;
+    for (const QWidget *stop : stops)
+        names << stop->objectName() + QLatin1Char('=') + accessibleName(const_cast<QWidget *>(stop));
+    return names.join(QLatin1Char(' '));
 }
 
 QStringList reportLines(const Vestral &app)
@@ -176,6 +185,80 @@ private slots:
         QVERIFY(env.app().loadedFrame());
     }
 
+    void tabGoesThroughTheQuestionThenTheToolbar_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("new question") << false;
+        QTest::newRow("answered") << true;
+    }
+
+    void tabGoesThroughTheQuestionThenTheToolbar()
+    {
+        QFETCH(bool, answered);
+        TestEnvironment env;
+        TestWindow *window = startOverTheCups(env, QStringLiteral("3"));
+        QVERIFY(window);
+        if (answered)
+            QVERIFY(press(Qt::Key_2));
+        QWidget *start = focused();
+        QVERIFY(start);
+        const QList<QWidget *> stops = QList<QWidget *>{start} + tabRound();
+        FrameWindow *frame = env.app().loadedFrame();
+        QSet<QString> heard;
+        for (QWidget *stop : stops) {
+            QCOMPARE(stops.count(stop), 1);
+            const QString name = accessibleName(stop);
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(stop->objectName() + QStringLiteral(" in ") + stopNames(stops)));
+            QVERIFY2(!heard.contains(name), qPrintable(name));
+            heard << name;
+        }
+        for (QPushButton *button : frame->cmd)
+            QVERIFY2(stops.contains(button), qPrintable(stopNames(stops)));
+        QVERIFY(stops.contains(window->shownOption(1)));
+        QCOMPARE(stops.contains(window->cmdNextQuestion), answered);
+        // Back round: Shift+Tab walks the same stops the other way.
+        QWidget *before = focused();
+        QVERIFY(press(Qt::Key_Tab, Qt::ShiftModifier));
+        QCOMPARE(focused(), stops.last());
+        QVERIFY(press(Qt::Key_Tab));
+        QCOMPARE(focused(), before);
+    }
+
+    void questionIsToldToTheScreenReader_data()
+    {
+        QTest::addColumn<bool>("bothMeanings");
+        QTest::newRow("ordinary test") << false;
+        QTest::newRow("run over both meanings") << true;
+    }
+
+    void questionIsToldToTheScreenReader()
+    {
+        QFETCH(bool, bothMeanings);
+        TestEnvironment env;
+        TestWindow *window = startOverTheCups(env, QStringLiteral("1"), bothMeanings);
+        QVERIFY(window);
+        for (int question = 1; question <= 2; ++question) {
+            const QString card = window->lblCardName->text();
+            const bool reversed = !window->lblIsReversed->text().isEmpty();
+            QCOMPARE(focused(), static_cast<QWidget *>(window->shownOption(1)));
+            const QString told = window->shownOption(1)->accessibleDescription();
+            const QString expected = QStringList{card, window->lblIsReversed->text(),
+                                                 window->lblQCount->text(), window->Label1->text().simplified()}
+                                         .filter(QRegularExpression(QStringLiteral("\\S")))
+                                         .join(QStringLiteral(", "));
+            QCOMPARE(told, expected);
+            QVERIFY(told.contains(QStringLiteral("%1 of ").arg(question)));
+            QCOMPARE(window->picResult->accessibleName(), reversed ? card + QStringLiteral(", reversed") : card);
+            QVERIFY(press(Qt::Key_1));
+            QVERIFY(press(Qt::Key_Return));
+        }
+        // The option told before no longer speaks of the card gone by.
+        int telling = 0;
+        for (AnswerOption *option : window->optAnswer)
+            telling += option->accessibleDescription().isEmpty() ? 0 : 1;
+        QCOMPARE(telling, 1);
+    }
+
     void digitChoosesTheOptionShownAtThatPlace_data()
     {
         QTest::addColumn<QString>("level");
@@ -222,6 +305,43 @@ private slots:
         QVERIFY(window->optAnswer[0]->isVisible());
         QCOMPARE(focused(), static_cast<QWidget *>(window->optAnswer[0]));
         QCOMPARE(window->lblQCount->text(), QStringLiteral("1 of 14"));
+    }
+
+    void functionKeysDuringATest_data()
+    {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("No to the quit question") << false;
+        QTest::newRow("Yes to the quit question") << true;
+    }
+
+    void functionKeysDuringATest()
+    {
+        QFETCH(bool, quit);
+        TestEnvironment env;
+        TestWindow *window = startOverTheCups(env, QStringLiteral("0"));
+        QVERIFY(window);
+        FrameWindow *frame = env.app().loadedFrame();
+        QSignalSpy help(frame->mnuOnline, &QAction::triggered);
+        QVERIFY(press(Qt::Key_F1));
+        QCOMPARE(help.count(), 1);
+
+        frame->mnuAbout->trigger();
+        QVERIFY(window->picAbout->isVisible());
+        QVERIFY(press(Qt::Key_Escape));
+        QVERIFY(!window->picAbout->isVisible());
+        QCOMPARE(focused(), static_cast<QWidget *>(window->optAnswer[0]));
+
+        // Ctrl+Q asks before it leaves the test, and then ends the program.
+        env.messages.answerYes = quit;
+        QVERIFY(press(Qt::Key_Q, Qt::ControlModifier));
+        QCOMPARE(env.messages.texts(), QStringList{QStringLiteral("Do you want to Quit Test?")});
+        if (!quit) {
+            QCOMPARE(env.app().loadedFrame(), frame);
+            QCOMPARE(window->lblQCount->text(), QStringLiteral("1 of 14"));
+            return;
+        }
+        QVERIFY(!frame->isVisible());
+        QVERIFY(!env.app().loadedMain() || !env.app().loadedMain()->isVisible());
     }
 
     void onlyTheOptionsScroll_data()

@@ -103,8 +103,14 @@ private slots:
             QCOMPARE(goalCheck(panel, goal)->geometry(), QRect(8, 24, 13, 13));
             QCOMPARE(goalBox(panel, goal)->geometry(), QRect(8, 40, 225, 133));
             QCOMPARE(saveButton(panel, goal)->geometry(), QRect(176, 176, 57, 25));
-            QCOMPARE(saveButton(panel, goal)->text(), QStringLiteral("&Save"));
+            // The caption stays "Save"; each button has a letter of its own, as Alt+S opens Settings.
+            QCOMPARE(saveButton(panel, goal)->text().remove(QLatin1Char('&')), QStringLiteral("Save"));
+            QCOMPARE(saveButton(panel, goal)->accessibleName(), QStringLiteral("Save Goal %1").arg(goal));
+            QCOMPARE(goalCheck(panel, goal)->accessibleName(), QStringLiteral("Goal %1 Description").arg(goal));
         }
+        QCOMPARE(saveButton(panel, 1)->text(), QStringLiteral("Sa&ve"));
+        QCOMPARE(saveButton(panel, 2)->text(), QStringLiteral("Sav&e"));
+        QVERIFY(panel->Label9->text().endsWith(QLatin1String("in pursuing your aims.")));
         QCOMPARE(panel->txtGoal1->parentWidget(), panel->picGoal1);
         QCOMPARE(panel->txtGoal2->parentWidget(), panel->picGoal2);
     }

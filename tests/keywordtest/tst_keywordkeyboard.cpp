@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "carddata/CardPictureBox.h"
 #include "keywordtest/KeywordGrid.h"
 #include "keywordtest/KeywordPanel.h"
 #include "keywordtest/KeywordTicks.h"
 #include "shell/MainWindow.h"
 #include "shell/ResultPanel.h"
 #include "support/KeyboardUser.h"
+#include "support/KeywordTestStart.h"
 #include "support/TestEnvironment.h"
 #include "testsetup/TestOptionsPanel.h"
 
@@ -19,23 +21,6 @@ using namespace KeyboardUser;
 
 namespace {
 
-// Opens the wizard with Alt+T, chooses the keyword test with the arrow key and the level on
-// page 3, and starts it with Enter on each page.
-KeywordPanel *startKeywordTestByKeyboard(TestEnvironment &env, int level)
-{
-    MainWindow *main = env.app().frmNextToMain();
-    if (!activate(main))
-        return nullptr;
-    pressAccessKey(Qt::Key_T);
-    press(Qt::Key_Down);
-    press(Qt::Key_Return);
-    press(Qt::Key_Return);
-    for (int i = 0; i < level; ++i)
-        press(Qt::Key_Down);
-    press(Qt::Key_Return);
-    return main->frontPanel() == main->picKeywords ? main->picKeywords.get() : nullptr;
-}
-
 using KeywordTicks::isOwnSlot;
 
 } // namespace
@@ -45,6 +30,25 @@ class KeywordKeyboardTest : public QObject
     Q_OBJECT
 
 private slots:
+    void questionIsToldToTheScreenReader()
+    {
+        TestEnvironment env;
+        KeywordPanel *panel = startKeywordTestByKeyboard(env, 0);
+        QVERIFY(panel);
+        for (int question = 1; question <= 2; ++question) {
+            const QString card = panel->lblNameOfCard->text();
+            QCOMPARE(focused(), static_cast<QWidget *>(panel->chkKeywords[0]));
+            QCOMPARE(panel->chkKeywords[0]->accessibleDescription(),
+                     QStringLiteral("%1, %2, You must choose 3 keywords").arg(card, panel->lblQCount->text()));
+            QVERIFY(panel->lblQCount->text().startsWith(QStringLiteral("%1 of ").arg(question)));
+            QCOMPARE(panel->picShow->accessibleName(), card);
+            for (int box = 0; box < 3; ++box)
+                panel->chkKeywords[box]->setChecked(true);
+            QVERIFY(panel->Command1->isEnabled());
+            QTest::mouseClick(panel->Command1, Qt::LeftButton);
+        }
+    }
+
     void arrowsMoveBetweenTheBoxesInUse_data()
     {
         QTest::addColumn<int>("box");

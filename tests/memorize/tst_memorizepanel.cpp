@@ -175,13 +175,18 @@ private slots:
         QCOMPARE(shown(panel), expected(screens.last()));
         QCOMPARE(cursorText(env), QStringLiteral("%1,0").arg(screens.size() / kinds.size()));
 
-        for (int i = static_cast<int>(screens.size()) - 1; i >= 0; --i) {
+        // Previous takes the message away and leaves the last screen alone in view.
+        previous(panel);
+        QVERIFY(!endMessageShown(panel));
+        QVERIFY(panel->cmdNext->isEnabled());
+        QCOMPARE(shown(panel), expected(screens.last()));
+        for (int i = static_cast<int>(screens.size()) - 2; i >= 0; --i) {
             previous(panel);
             QCOMPARE(shown(panel), expected(screens[i]));
             QVERIFY(panel->cmdNext->isEnabled());
             QVERIFY(!endMessageShown(panel));
         }
-        QCOMPARE(cursorText(env), QStringLiteral("0,0"));
+        QCOMPARE(cursorText(env), kinds.size() == 1 ? QStringLiteral("1,0") : QStringLiteral("0,1"));
         QVERIFY(env.messages.shown.isEmpty());
     }
 
@@ -210,10 +215,15 @@ private slots:
         QVERIFY(!endMessageShown(panel));
         previous(panel);
         QCOMPARE(shown(panel), expected({22, u'N'}));
+        previous(panel);
+        QCOMPARE(shown(panel), expected({21, u'R'}));
+        // A change of direction shows the neighbour at once, never the screen already in view.
         next(panel);
         QCOMPARE(shown(panel), expected({22, u'N'}));
         next(panel);
         QCOMPARE(shown(panel), expected({22, u'R'}));
+        next(panel);
+        QVERIFY(endMessageShown(panel));
     }
 
     void previousAtTheStart_data()
@@ -235,21 +245,47 @@ private slots:
         next(panel);
         QCOMPARE(shown(panel), expected(screens[1]));
         previous(panel);
-        QCOMPARE(shown(panel), expected(screens[1]));
-        previous(panel);
         QCOMPARE(shown(panel), expected(screens[0]));
         QVERIFY(panel->cmdBack->isEnabled());
 
+        // Nothing lies before the first screen: the button goes grey and the screen stays.
         previous(panel);
         QVERIFY(!panel->cmdBack->isEnabled());
         QCOMPARE(shown(panel), expected(screens[0]));
-        QCOMPARE(cursorText(env), QStringLiteral("0,0"));
+        QCOMPARE(cursorText(env), kinds.size() == 1 ? QStringLiteral("1,0") : QStringLiteral("0,1"));
 
         next(panel);
         QVERIFY(panel->cmdBack->isEnabled());
-        QCOMPARE(shown(panel), expected(screens[0]));
-        next(panel);
         QCOMPARE(shown(panel), expected(screens[1]));
+    }
+
+    void positionAndScreenReaderFollowTheRun()
+    {
+        TestEnvironment env;
+        MemorizePanel *panel = startRun(env, majorBoth)->picMemorize;
+        const QString first = panel->lblCardName->text();
+        QCOMPARE(panel->lblPosition->text(), QStringLiteral("1 of 22"));
+        QCOMPARE(panel->picDisp->accessibleName(), first);
+        QCOMPARE(panel->picDisp->accessibleDescription(), panel->lblMeaning->text().simplified());
+
+        next(panel);
+        QCOMPARE(panel->lblPosition->text(), QStringLiteral("1 of 22"));
+        QCOMPARE(panel->picDisp->accessibleName(), first + QStringLiteral(", reversed"));
+        next(panel);
+        const QString second = panel->lblCardName->text();
+        QVERIFY(second != first);
+        QCOMPARE(panel->lblPosition->text(), QStringLiteral("2 of 22"));
+        QCOMPARE(panel->picDisp->accessibleName(), second);
+        // The button pressed tells the card now on display, where the run stands and its meaning.
+        const QString told = panel->cmdNext->accessibleDescription();
+        QVERIFY2(told.startsWith(second + QStringLiteral(", 2 of 22, ")), qPrintable(told));
+        QVERIFY2(told.endsWith(panel->lblMeaning->text().simplified()), qPrintable(told));
+
+        previous(panel);
+        QCOMPARE(panel->lblPosition->text(), QStringLiteral("1 of 22"));
+        QVERIFY2(panel->cmdBack->accessibleDescription().startsWith(first + QStringLiteral(", 1 of 22, ")),
+                 qPrintable(panel->cmdBack->accessibleDescription()));
+        QVERIFY(panel->cmdNext->accessibleDescription().isEmpty());
     }
 
     void newRunAfterAFinishedOne()
@@ -277,7 +313,6 @@ private slots:
         TestEnvironment env;
         MainWindow *main = startRun(env, majorGeneral);
         MemorizePanel *panel = main->picMemorize;
-        previous(panel);
         previous(panel);
         QVERIFY(!panel->cmdBack->isEnabled());
 
@@ -389,8 +424,13 @@ private slots:
         QVERIFY(!endMessageShown(panel));
         next(panel);
         QVERIFY(endMessageShown(panel));
+        // The message goes first, then each press moves back one screen.
+        previous(panel);
+        QVERIFY(!endMessageShown(panel));
+        QCOMPARE(cursorText(env), QStringLiteral("22,0"));
         previous(panel);
         QCOMPARE(cursorText(env), QStringLiteral("21,1"));
+        QCOMPARE(panel->lblDesc->text(), QStringLiteral("Normal Meaning"));
         QVERIFY(env.messages.shown.isEmpty());
     }
 };

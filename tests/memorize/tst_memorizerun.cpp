@@ -108,17 +108,21 @@ private slots:
         QVERIFY(!stepForward(cursor, screensPerCard, cardTotal));
         QCOMPARE(int(cursor.MemorizePos), cardTotal);
 
-        for (auto it = line.crbegin(); it != line.crend(); ++it) {
+        // Back from the end: each press shows the screen before the one on display.
+        for (auto it = line.crbegin() + 1; it != line.crend(); ++it) {
             const auto shown = stepBack(cursor, screensPerCard);
             QVERIFY(shown);
             QCOMPARE(*shown, *it);
+            QCOMPARE(shownScreenNumber(cursor, screensPerCard), 1 + it->slot * screensPerCard + it->step);
         }
+        const MemorizeCursor atFirst = cursor;
         QVERIFY(!stepBack(cursor, screensPerCard));
-        QCOMPARE(int(cursor.MemorizePos), 0);
-        QCOMPARE(int(cursor.MemorizeStep), 0);
+        QCOMPARE(cursor.MemorizePos, atFirst.MemorizePos);
+        QCOMPARE(cursor.MemorizeStep, atFirst.MemorizeStep);
+        QCOMPARE(shownScreenNumber(cursor, screensPerCard), 1);
     }
 
-    void turningRoundShowsTheSameScreenAgain_data()
+    void turningRoundShowsTheNeighbour_data()
     {
         QTest::addColumn<int>("screensPerCard");
         QTest::newRow("one screen") << 1;
@@ -126,19 +130,24 @@ private slots:
         QTest::newRow("three screens") << 3;
     }
 
-    void turningRoundShowsTheSameScreenAgain()
+    void turningRoundShowsTheNeighbour()
     {
         QFETCH(int, screensPerCard);
         MemorizeCursor cursor;
         for (int i = 0; i < 4; ++i)
             stepForward(cursor, screensPerCard, 5);
         const auto forward = stepForward(cursor, screensPerCard, 5);
+        QVERIFY(forward);
+        const int shownAfterNext = forward->slot * screensPerCard + forward->step;
+        QCOMPARE(shownAfterNext, 4);
+
+        // Previous right after Next shows the screen before, and Next right after Previous the one after.
         const auto back = stepBack(cursor, screensPerCard);
-        QVERIFY(forward && back);
-        QCOMPARE(*back, *forward);
+        QVERIFY(back);
+        QCOMPARE(back->slot * screensPerCard + back->step, 3);
         const auto forwardAgain = stepForward(cursor, screensPerCard, 5);
         QVERIFY(forwardAgain);
-        QCOMPARE(*forwardAgain, *back);
+        QCOMPARE(*forwardAgain, *forward);
     }
 
     void deckFollowsTheGroupOrder_data()

@@ -68,12 +68,14 @@ public slots:
     void open(const QUrl &url) { urls << url; }
 };
 
-QUrl installedHelpPage()
+// The address the build was given, else the section of the installed help page.
+QUrl pageOrSection(const QString &configured, const QString &section)
 {
-    const QString configured = QStringLiteral(VESTRAL_HELP_URL);
     if (!configured.isEmpty())
         return QUrl(configured);
-    return QUrl::fromLocalFile(QStringLiteral(VESTRAL_DATA_DIR "/help/index.html"));
+    QUrl page = QUrl::fromLocalFile(QStringLiteral(VESTRAL_DATA_DIR "/help/index.html"));
+    page.setFragment(section);
+    return page;
 }
 
 QAction *menuAction(TestEnvironment &env, const QString &window, const QString &action)
@@ -115,7 +117,7 @@ private slots:
                                 "aims to make the concept of reading tarot cards easier to people who are interested "
                                 "in studying this method of divination. This not only helps you improve your psychic "
                                 "abilities but also answers a lot of queries to your problems and worries and "
-                                "prepares your for the worst."));
+                                "prepares you for the worst."));
         QCOMPARE(about->Label7->geometry(), QRect(8, 64, 543, 103));
         QCOMPARE(about->cmdOK->text(), QStringLiteral("&OK"));
         QCOMPARE(about->cmdOK->geometry(), QRect(448, 375, 105, 25));
@@ -192,9 +194,9 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QUrl>("page");
-        const QUrl help = installedHelpPage();
-        const QUrl home(QStringLiteral(VESTRAL_HOME_URL));
-        const QUrl download(QStringLiteral(VESTRAL_DOWNLOAD_URL));
+        const QUrl help = pageOrSection(QStringLiteral(VESTRAL_HELP_URL), {});
+        const QUrl home = pageOrSection(QStringLiteral(VESTRAL_HOME_URL), QStringLiteral("about"));
+        const QUrl download = pageOrSection(QStringLiteral(VESTRAL_DOWNLOAD_URL), QStringLiteral("updates"));
         QTest::newRow("main online help") << "main" << "mnuOnline" << help;
         QTest::newRow("main visit us") << "main" << "mnuVisit" << home;
         QTest::newRow("frame online help") << "frame" << "mnuOnline" << help;
@@ -257,6 +259,15 @@ private slots:
         }
         const QUrl expected = QUrl::fromLocalFile(besideProgram ? local : data.filePath(QStringLiteral("help/index.html")));
         QCOMPARE(localHelpPage(program.path(), data.path()), expected);
+    }
+
+    void helpPageHasTheSectionsTheLinksOpen()
+    {
+        QFile source(QStringLiteral(VESTRAL_HELP_SOURCE));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(source.readAll());
+        for (const char *section : {"about", "updates", "keyboard", "progress", "files", "memorize", "tests", "goals"})
+            QVERIFY2(page.contains(QStringLiteral("id=\"%1\"").arg(QLatin1String(section))), section);
     }
 
     void buildPutsTheHelpPageBesideTheProgram()

@@ -73,7 +73,7 @@ private slots:
         env.app().resetProgress();
         int asked = 0;
         for (const RecordingMessages::Shown &shown : env.messages.shown)
-            asked += shown.buttons == MessageButtons::YesNo ? 1 : 0;
+            asked += shown.buttons != MessageButtons::Ok ? 1 : 0;
         QCOMPARE(asked, questions);
         QCOMPARE(env.app().studyRecord().note(9), noteAfter);
     }

@@ -9,6 +9,7 @@
 #include "common/AboutPanel.h"
 #include "shell/FrameWindow.h"
 #include "shell/MainWindow.h"
+#include "shell/WindowPlacement.h"
 #include "shell/ResultPanel.h"
 #include "support/FullDisk.h"
 #include "support/TestEnvironment.h"
@@ -17,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 class ShellTest : public QObject
@@ -109,7 +111,7 @@ private slots:
     {
         TestEnvironment env;
         MainWindow *main = env.app().frmNextToMain();
-        QCOMPARE(main->centralWidget()->size(), QSize(767, 409));
+        QCOMPARE(main->client()->size(), QSize(767, 409));
         QCOMPARE(main->windowFlags() & Qt::WindowMaximizeButtonHint, Qt::WindowFlags());
         QCOMPARE(main->windowFlags() & Qt::WindowMinimizeButtonHint, Qt::WindowFlags());
         const QStringList captions{"&Settings", "&Memorize Cards", "&Test Options", "&Goal"};
@@ -123,9 +125,81 @@ private slots:
         for (const auto &[name, panel] : panels) {
             QVERIFY2(panel, name);
             QCOMPARE(panel->objectName(), QString::fromLatin1(name));
-            QCOMPARE(panel->parentWidget(), main->centralWidget());
+            QCOMPARE(panel->parentWidget(), main->client());
             QCOMPARE(panel->geometry(), QRect(201, 0, 567, 410));
         }
+    }
+
+    void chosenSizeIsRememberedAndTheWindowStillCentred()
+    {
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        const QSize opened = main->size();
+        QCOMPARE(opened, main->naturalSize());
+        main->close();
+        TestEnvironment::flushDeletes();
+        // A window left at the size it opened at stores nothing.
+        QVERIFY(env.app().settings().Get(QStringLiteral("Window"), QStringLiteral("MainWidth")).isEmpty());
+
+        env.restart();
+        main = env.app().frmNextToMain();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->resize(620, 380);
+        main->close();
+        TestEnvironment::flushDeletes();
+        QCOMPARE(env.app().settings().Get(QStringLiteral("Window"), QStringLiteral("MainWidth")), QStringLiteral("620"));
+
+        env.restart();
+        main = env.app().frmNextToMain();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QCOMPARE(main->size(), QSize(620, 380));
+        const QRect screen = main->screen()->availableGeometry();
+        QVERIFY(qAbs(main->frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(main->frameGeometry().center().y() - screen.center().y()) <= 1);
+        // Smaller than its content, the window scrolls: the panels keep their places.
+        QCOMPARE(main->client()->size(), QSize(767, 409));
+    }
+
+    void windowComesForwardWhenCalled()
+    {
+        TestEnvironment env;
+        MainWindow *main = env.app().frmNextToMain();
+        main->show();
+        main->showMinimized();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        env.app().bringWindowForward();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QVERIFY(!main->isMinimized());
+    }
+
+    void openingSizeNeverPassesTheScreen_data()
+    {
+        QTest::addColumn<QSize>("natural");
+        QTest::addColumn<QSize>("chosen");
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("room enough") << QSize(767, 430) << QSize() << QSize(1920, 1040) << QSize(767, 430);
+        QTest::newRow("small screen") << QSize(987, 560) << QSize() << QSize(800, 600) << QSize(790, 560);
+        QTest::newRow("scaled screen") << QSize(987, 560) << QSize() << QSize(960, 540) << QSize(950, 510);
+        QTest::newRow("chosen size") << QSize(767, 430) << QSize(1000, 700) << QSize(1920, 1040) << QSize(1000, 700);
+        QTest::newRow("chosen on a larger screen before") << QSize(767, 430) << QSize(1800, 1000) << QSize(800, 600)
+                                                          << QSize(790, 570);
+    }
+
+    void openingSizeNeverPassesTheScreen()
+    {
+        QFETCH(QSize, natural);
+        QFETCH(QSize, chosen);
+        QFETCH(QSize, available);
+        QFETCH(QSize, expected);
+        QCOMPARE(openingSize(natural, chosen, available, QSize(10, 30)), expected);
     }
 
     void toolbarSwitchesPanels_data()

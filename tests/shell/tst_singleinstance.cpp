@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/FrontCall.h"
 #include "shell/SingleInstance.h"
 
 #include <QCoreApplication>
@@ -6,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -38,6 +40,37 @@ class SingleInstanceTest : public QObject
     Q_OBJECT
 
 private slots:
+    void secondStartCallsTheRunningCopyForward_data()
+    {
+        QTest::addColumn<bool>("leftover");
+        QTest::newRow("fresh") << false;
+        QTest::newRow("socket left by a crash") << true;
+    }
+
+    void secondStartCallsTheRunningCopyForward()
+    {
+        QFETCH(bool, leftover);
+        QTemporaryDir folder;
+        const SingleInstance instance(folder.filePath(QStringLiteral("vestral.lock")));
+        const QString socket = instance.callPath();
+        QCOMPARE(QFileInfo(socket).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
+        if (leftover)
+            writeFile(socket, QByteArrayLiteral("left behind"));
+
+        FrontCall running;
+        QVERIFY(running.listen(socket));
+        QSignalSpy called(&running, &FrontCall::frontRequested);
+        QVERIFY(FrontCall::callRunningCopy(socket));
+        QVERIFY(called.wait(2000));
+        QCOMPARE(called.count(), 1);
+    }
+
+    void callWithNobodyListeningFails()
+    {
+        QTemporaryDir folder;
+        QVERIFY(!FrontCall::callRunningCopy(folder.filePath(QStringLiteral("vestral.front")), 200));
+    }
+
     void secondHolderIsRefused()
     {
         QTemporaryDir dir;

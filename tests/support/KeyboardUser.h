@@ -72,4 +72,27 @@ inline bool announcedAsShown(QWidget *widget)
     return accessible && !accessible->state().invisible;
 }
 
+// What a screen reader is told of the interface and everything under it (the cells of lists
+// included), as "name: problem" lines for each part that is shown or focused.
+inline QStringList partsAnnouncedAsShown(QAccessibleInterface *accessible, int depth = 0)
+{
+    QStringList found;
+    if (!accessible || depth > 12)
+        return found;
+    const QAccessible::State state = accessible->state();
+    if (!state.invisible || state.focused)
+        found << accessible->text(QAccessible::Name) + (state.focused ? QStringLiteral(": focused")
+                                                                         : QStringLiteral(": showing"));
+    for (int i = 0; i < accessible->childCount(); ++i)
+        found << partsAnnouncedAsShown(accessible->child(i), depth + 1);
+    return found;
+}
+
+// The name a screen reader gives the control.
+inline QString accessibleName(QWidget *widget)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
 } // namespace KeyboardUser
