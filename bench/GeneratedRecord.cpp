@@ -98,6 +98,7 @@ int generateRecord(StudyRecord &record, int tests, int days, const QDate &lastDa
                 }
                 case StudyKind::DescriptionTest:
                 case StudyKind::BothMeaningsRun:
+                case StudyKind::Review: // never drawn: reviews are not generated
                     for (const CardSide side : {CardSide::Upright, CardSide::Reversed}) {
                         const bool asked = test.kind == StudyKind::BothMeaningsRun
                                            || (side == CardSide::Reversed) == (test.meaning == MeaningsAsked::Reversed);

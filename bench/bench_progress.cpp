@@ -1,17 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Times the study record with a long history behind it: 2,000 tests (about 100,000 answers).
+// Times the study record with a long history behind it: 2,000 tests (about 100,000 answers):
+// the schedule of every meaning, the progress panel, a review answer, and the replay of the
+// whole history when an older record is first opened.
 // Prints one line per figure: name, median ms; and the record file's size.
 // Usage: bench_progress <card database>
 
 #include "GeneratedRecord.h"
+#include "common/RandomSource.h"
 #include "common/Theme.h"
 #include "progress/DeckModel.h"
 #include "progress/ProgressPanel.h"
+#include "progress/ReviewPanel.h"
 #include "progress/StudyRecord.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QListView>
+#include <QListWidget>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -51,6 +60,32 @@ void measure(const char *name, int runs, const std::function<void()> &action)
     std::printf("%s\t%.3f\t%.3f\n", name, median(wall), median(cpu));
 }
 
+// Turns a copy of the record into one as the program wrote it before each meaning had its own
+// memory state: the answers without grades, the boxes of the fixed steps, version 2.
+bool makeOlder(const QString &path)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+        db.setDatabaseName(path);
+        ok = db.open();
+        QSqlQuery query(db);
+        for (const char *statement :
+             {"DROP VIEW schedule", "DROP TABLE item_schedule", "DROP TABLE schedule_basis",
+              "DROP INDEX answers_confused", "DROP INDEX tests_by_end",
+              "ALTER TABLE answers DROP COLUMN grade", "ALTER TABLE answers DROP COLUMN answered",
+              "ALTER TABLE answers DROP COLUMN picked_card", "ALTER TABLE answers DROP COLUMN was_due",
+              "CREATE TABLE card_reviews (card_id INTEGER NOT NULL, side INTEGER NOT NULL, box INTEGER NOT NULL,"
+              " rights INTEGER NOT NULL, misses INTEGER NOT NULL, last_answer INTEGER NOT NULL,"
+              " PRIMARY KEY (card_id, side)) WITHOUT ROWID",
+              "PRAGMA user_version = 2"})
+            ok = ok && query.exec(QString::fromLatin1(statement));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("older"));
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -70,12 +105,22 @@ int main(int argc, char *argv[])
         answers = generateRecord(record, 2000, 400, today);
     }
     StudyRecord record(path);
+    RandomSource random(1);
+
+    const CardCatalogue catalogue = CardCatalogue::fromDatabase(QString::fromLocal8Bit(argv[1]));
+    const KnownCard known = [&catalogue](int cardId) { return catalogue.contains(cardId); };
+    const QDateTime now(today, QTime(12, 0));
+    SettingsStore settings(home.filePath(QStringLiteral("vestral.ini")));
 
     std::printf("figure\tmedian_ms\tcpu_ms\n");
-    measure("compute what is due", 50, [&] { record.practice(today); });
-    measure("read the progress summary", 50, [&] { record.summary(today); });
+    measure("schedule of all 234 meanings: read, due and forecast", 50, [&] {
+        const ScheduleBook book = record.schedule();
+        selectDue(book, now, 20, known);
+        dueForecast(book, today, ForecastDays, known);
+    });
+    measure("read the progress summary", 50, [&] { record.summary(now, known); });
 
-    ProgressPanel panel(record, CardCatalogue::fromDatabase(QString::fromLocal8Bit(argv[1])));
+    ProgressPanel panel(record, catalogue, settings);
     panel.setToday(today);
     panel.resize(567, 410);
     measure("first opening of the progress panel (one run)", 1, [&] {
@@ -96,6 +141,29 @@ int main(int argc, char *argv[])
     measure("record a 156-question test", 30, [&] {
         record.record(wholeDeckBothMeaningsRun(QDateTime(today, QTime(6, 0)).addSecs(++second)));
     });
+    ReviewPanel review(record, catalogue, random, settings);
+    review.setClock([&] { return now.addSecs(++second); });
+    review.resize(567, 410);
+    review.show();
+    review.start();
+    measure("one review answer recorded and the next question shown", 15, [&] {
+        if (review.session()->step() != ReviewSession::Step::Question)
+            return;
+        review.lstOptions->setCurrentRow(review.session()->question().rightOptions.front());
+        review.cmdAnswer_Click();
+        review.cmdNext_Click();
+        review.grab();
+    });
+
+    const QString older = home.filePath(QStringLiteral("older.sqlite"));
+    QFile::copy(path, older);
+    if (!makeOlder(older))
+        std::fprintf(stderr, "the older record could not be made\n");
+    else
+        measure("first opening of an older record: the whole history replayed (one run)", 1, [&] {
+            StudyRecord opened(older);
+            opened.schedule();
+        });
     std::printf("size\t%.2f MiB for %d tests with %d answers\n", QFileInfo(path).size() / 1048576.0, 2000, answers);
     return 0;
 }

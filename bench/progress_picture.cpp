@@ -7,6 +7,7 @@
 #include "progress/DeckModel.h"
 #include "progress/ProgressPanel.h"
 #include "progress/StudyRecord.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QListView>
@@ -27,7 +28,8 @@ int main(int argc, char *argv[])
     const QDate today = QDate::currentDate();
     generateRecord(record, 45, 21, today);
 
-    ProgressPanel panel(record, CardCatalogue::fromDatabase(QString::fromLocal8Bit(argv[1])));
+    SettingsStore settings(home.filePath(QStringLiteral("vestral.ini")));
+    ProgressPanel panel(record, CardCatalogue::fromDatabase(QString::fromLocal8Bit(argv[1])), settings);
     panel.setToday(today);
     panel.setFixedSize(567, 410);
     panel.show();

@@ -130,8 +130,10 @@ db_kb=$(( $(stat -c %s "$database") / 1024 ))
   echo "| Figure | Median | Processor time | Within 16 ms |"
   echo "|---|---|---|---|"
   grep -v -e '^figure' -e '^size' "$work/progress.txt" | awk -F'\t' '{
-      once = ($1 ~ /one run/);
-      printf "| %s | %.2f ms | %.2f ms | %s |\n", $1, $2, $3, once ? "(once a session, no target)" : ($2 <= 16 ? "yes" : "no") }'
+      once = ($1 ~ /one run/); replay = ($1 ~ /older record/);
+      verdict = replay ? ($2 <= 1000 ? "yes (target: within 1 s)" : "no (target: within 1 s)") \
+                       : once ? "(once a session, no target)" : ($2 <= 16 ? "yes" : "no");
+      printf "| %s | %.2f ms | %.2f ms | %s |\n", $1, $2, $3, verdict }'
   echo
   sed -n 's/^size\t\([0-9.]*\) MiB for \([0-9]*\) tests with \([0-9]*\) answers$/\1 \2 \3/p' "$work/progress.txt" |
     awk '{ printf "The record file holding the %d tests and %d answers is %.2f MiB (target: under 10 MB, %s).\n", $2, $3, $1, ($1 * 1.048576 < 10 ? "met" : "not met") }'

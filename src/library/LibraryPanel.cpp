@@ -234,17 +234,19 @@ bool LibraryPanel::saveNotes()
 
 QStringList LibraryPanel::recordLines(int cardId)
 {
-    const QDate today = QDate::currentDate();
-    const ProgressSummary summary = record_.summary(today);
-    const CardReview *review = summary.review(cardId);
+    const QDateTime now = QDateTime::currentDateTime();
+    const ScheduleBook book = record_.schedule();
     QStringList lines;
-    if (review) {
-        lines << QStringLiteral("Boxes now: %1").arg(cardBoxesText(review));
-        const QString due = cardDueText(review, today);
-        if (!due.isEmpty())
-            lines << QStringLiteral("Next review: %1").arg(due);
+    const QString due = cardDueText(book, cardId, now);
+    if (!due.isEmpty()) {
+        lines << QStringLiteral("Recall now: %1").arg(cardRecallText(book, cardId, now));
+        lines << QStringLiteral("Next review: %1").arg(due);
     }
+    const CardName name = [this](int id) {
+        const LibraryCard *card = content_.card(id);
+        return card ? card->name : QString();
+    };
     for (const CardHistoryEntry &entry : record_.history(cardId))
-        lines << historyLine(entry);
+        lines << historyLine(entry, now.date(), name);
     return lines;
 }

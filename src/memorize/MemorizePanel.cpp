@@ -108,14 +108,6 @@ void MemorizePanel::Memorize_Cards()
     showFirstScreen();
 }
 
-void MemorizePanel::startPracticeRun(const CardList &cards)
-{
-    picMsg->hide();
-    cmdNext->setEnabled(true);
-    cardList_ = cards;
-    showFirstScreen();
-}
-
 void MemorizePanel::showFirstScreen()
 {
     runStarted_ = QDateTime::currentDateTime();

@@ -29,8 +29,6 @@ public:
 
     // Builds the card list from the stored run choices and shows the first screen.
     void Memorize_Cards();
-    // A flash-card run over exactly these cards, with the stored choice of screens.
-    void startPracticeRun(const CardList &cards);
 
     void cmdNext_Click();
     void cmdBack_Click();

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct CatalogueCard
     int id = 0;
     QString name;
     int group = 0;
+    QString upright; // the descriptions
+    QString reversed;
+    QStringList keywords; // in the card database's order
 };
 
 class CardCatalogue
@@ -30,6 +34,10 @@ public:
 
     const std::vector<CatalogueCard> &cards() const { return cards_; }
     QString name(int cardId) const;
+    // The card, or null when the card database has no card of that identifier.
+    const CatalogueCard *card(int cardId) const;
+    bool contains(int cardId) const { return card(cardId) != nullptr; }
+    std::vector<int> ids() const;
     QImage picture(int cardId, const QSize &fitInto) const;
 
 private:

@@ -12,11 +12,12 @@ DeckCellDelegate::DeckCellDelegate(const QSize &cellSize, QObject *parent)
 {
 }
 
-QColor DeckCellDelegate::boxColour(int box)
+QColor DeckCellDelegate::bandColour(int band)
 {
-    static const QColor colours[] = {QColor(88, 84, 100), QColor(214, 64, 52), QColor(236, 134, 38),
-                                     QColor(240, 204, 40), QColor(168, 206, 60), QColor(72, 186, 96)};
-    return colours[std::clamp(box, 0, 5)];
+    // New, below 70 %, 70 to 90 %, above 90 %: told apart by lightness as well as hue.
+    static const QColor colours[] = {QColor(88, 84, 100), QColor(214, 64, 52), QColor(240, 204, 40),
+                                     QColor(72, 186, 96)};
+    return colours[std::clamp(band, 0, 3)];
 }
 
 QSize DeckCellDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
@@ -49,14 +50,14 @@ void DeckCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         painter->drawPolygon(flag);
     }
 
-    const QVariantList boxes = index.data(DeckModel::BoxesRole).toList();
-    const int marks = static_cast<int>(boxes.size());
+    const QVariantList bands = index.data(DeckModel::RecallRole).toList();
+    const int marks = static_cast<int>(bands.size());
     if (marks > 0) {
         const int gap = 1;
         const int width = (cell.width() - gap * (marks - 1)) / marks;
         for (int i = 0; i < marks; ++i)
             painter->fillRect(QRect(cell.left() + i * (width + gap), cell.bottom() - markHeight + 1, width, markHeight),
-                              boxColour(boxes[i].toInt()));
+                              bandColour(bands[i].toInt()));
     }
 
     if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver)) {

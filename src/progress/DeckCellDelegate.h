@@ -5,7 +5,7 @@
 #include <QStyledItemDelegate>
 
 // Draws one card of the deck grid: its picture, and under it three marks for its upright,
-// reversed and keyword boxes, coloured from red (box 1) to green (box 5), grey while new.
+// reversed and keyword meanings, coloured by the chance of recalling each now (see RecallBand).
 // A due card carries a gold corner.
 class DeckCellDelegate : public QStyledItemDelegate
 {
@@ -16,7 +16,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-    static QColor boxColour(int box);
+    // The colour of a recall band (see RecallBand).
+    static QColor bandColour(int band);
     static constexpr int markHeight = 4;
 
 private:

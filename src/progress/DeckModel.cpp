@@ -7,9 +7,10 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QVariantList>
+#include <algorithm>
 
 DeckModel::DeckModel(const CardCatalogue &catalogue, const QSize &pictureSize, QObject *parent)
-    : QAbstractListModel(parent), catalogue_(catalogue), pictureSize_(pictureSize), today_(QDate::currentDate()),
+    : QAbstractListModel(parent), catalogue_(catalogue), pictureSize_(pictureSize),
       decoding_(new QTimer(this))
 {
     decoding_->setInterval(0);
@@ -32,13 +33,13 @@ QVariant DeckModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const CatalogueCard &card = catalogue_.cards()[static_cast<std::size_t>(index.row())];
-    const CardReview *review = summary_.review(card.id);
+    const QDateTime &now = summary_.now;
     switch (role) {
     case Qt::DisplayRole:
         return card.name;
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
-        return cardStateText(card.name, review, today_);
+        return cardStateText(card.name, summary_.schedule, card.id, now);
     case Qt::DecorationRole: {
         const auto picture = thumbnails_.constFind(card.id);
         if (picture != thumbnails_.cend())
@@ -49,23 +50,23 @@ QVariant DeckModel::data(const QModelIndex &index, int role) const
     }
     case CardIdRole:
         return card.id;
-    case BoxesRole: {
-        QVariantList boxes;
+    case RecallRole: {
+        QVariantList bands;
         for (const CardSide side : AllSides)
-            boxes << (review ? review->side(side).box : 0);
-        return boxes;
+            bands << static_cast<int>(recallBand(summary_.schedule.state({card.id, side}), now));
+        return bands;
     }
     case DueRole:
-        return review && review->isDue(today_);
+        return std::any_of(std::begin(AllSides), std::end(AllSides),
+                           [&](CardSide side) { return isDue(summary_.schedule.state({card.id, side}), now); });
     default:
         return {};
     }
 }
 
-void DeckModel::setSummary(const ProgressSummary &summary, const QDate &today)
+void DeckModel::setSummary(const ProgressSummary &summary)
 {
     summary_ = summary;
-    today_ = today;
     if (rowCount() > 0)
         emit dataChanged(index(0), index(rowCount() - 1));
 }

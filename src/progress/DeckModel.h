@@ -11,24 +11,24 @@
 
 class QTimer;
 
-// The deck at a glance: one row per card in deck order, with its small picture, its three
-// boxes, and the sentence a tooltip shows and a screen reader reads. The pictures are
+// The deck at a glance: one row per card in deck order, with its small picture, the recall
+// band of each of its three meanings (RecallBand), and the sentence a tooltip shows and a screen reader reads. The pictures are
 // decoded a few at a time while the program is idle, so the deck shows at once and its
 // pictures follow within moments.
 class DeckModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Role { CardIdRole = Qt::UserRole + 1, BoxesRole, DueRole };
+    enum Role { CardIdRole = Qt::UserRole + 1, RecallRole, DueRole };
 
     DeckModel(const CardCatalogue &catalogue, const QSize &pictureSize, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
-    void setSummary(const ProgressSummary &summary, const QDate &today);
+    void setSummary(const ProgressSummary &summary);
     int cardIdAt(int row) const;
-    const CardReview *review(int cardId) const { return summary_.review(cardId); }
+    const ProgressSummary &summary() const { return summary_; }
 
     // True once every card's picture has been decoded.
     bool picturesReady() const { return thumbnails_.size() >= rowCount(); }
@@ -39,7 +39,6 @@ private:
     const CardCatalogue &catalogue_;
     QSize pictureSize_;
     ProgressSummary summary_;
-    QDate today_;
     QHash<int, QPixmap> thumbnails_;
     QTimer *decoding_ = nullptr;
 };

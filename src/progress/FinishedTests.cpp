@@ -43,6 +43,23 @@ bool isOne(const SettingsStore &store, const char *key)
     return storedNumber(store.Get(Sections::Memorize, QString::fromLatin1(key))) == 1;
 }
 
+// The card of the run (or of its pool of other cards) whose description of that side is the
+// chosen text; 0 when none is, or when the text is its own card's.
+int cardDescribedBy(const TestState &test, const CardList &cards, const QString &chosen, bool reversed, int ownCard)
+{
+    if (chosen.isEmpty())
+        return 0;
+    const std::vector<QString> &texts = reversed ? test.CardReversedMeanings : test.CardNormalMeanings;
+    for (int slot = 0; slot < static_cast<int>(texts.size()) && slot < cards.CardTotal; ++slot)
+        if (texts[static_cast<std::size_t>(slot)] == chosen && cards.idAt(slot) != ownCard)
+            return cards.idAt(slot);
+    const auto &others = reversed ? test.OtherReversedMeanings : test.OtherNormalMeanings;
+    for (int other = 0; other < test.OtherMeaningCount && other < static_cast<int>(others.size()); ++other)
+        if (others[static_cast<std::size_t>(other)] == chosen && test.OtherCardIDs[static_cast<std::size_t>(other)] != ownCard)
+            return test.OtherCardIDs[static_cast<std::size_t>(other)];
+    return 0;
+}
+
 } // namespace
 
 GroupSet groupsOfTestQuery(const QString &query)
@@ -81,7 +98,9 @@ FinishedTest finishedBothMeaningsRun(const TestState &test, const CardList &card
         const int slot = question / 2;
         const bool reversed = question % 2 == 1;
         const bool right = bothMeaningsAnswerIsRight(test, question);
-        finished.cards.push_back({cards.idAt(slot), reversed ? CardSide::Reversed : CardSide::Upright, right, 0, 0});
+        const int cardId = cards.idAt(slot);
+        const int picked = right ? 0 : cardDescribedBy(test, cards, textAt(test.ChosenAnswers, question), reversed, cardId);
+        finished.cards.push_back({cardId, reversed ? CardSide::Reversed : CardSide::Upright, right, 0, 0, picked});
         finished.rightCount += right ? 1 : 0;
     }
     finished.questionCount = questions;

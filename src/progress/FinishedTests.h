@@ -25,7 +25,8 @@ struct TestEnding
 FinishedTest finishedDescriptionTest(const TestState &test, const TestEnding &ending);
 
 // The run over both meanings: every card of the list upright, then reversed, judged as
-// its report judges them (bothMeaningsAnswerIsRight). Call it
+// its report judges them (bothMeaningsAnswerIsRight); a wrong answer keeps the card whose
+// description was chosen, when the run knows it. Call it
 // before the frame window closes: closing it empties the arrays this reads.
 FinishedTest finishedBothMeaningsRun(const TestState &test, const CardList &cards, const TestEnding &ending);
 

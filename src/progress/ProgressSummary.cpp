@@ -3,13 +3,6 @@
 
 #include <algorithm>
 
-const CardReview *ProgressSummary::review(int cardId) const
-{
-    const auto found = std::lower_bound(reviews.begin(), reviews.end(), cardId,
-                                        [](const CardReview &card, int id) { return card.cardId < id; });
-    return found != reviews.end() && found->cardId == cardId ? &*found : nullptr;
-}
-
 int currentStreak(const std::vector<QDate> &daysNewestFirst, const QDate &today)
 {
     QDate expected;
@@ -25,17 +18,4 @@ int currentStreak(const std::vector<QDate> &daysNewestFirst, const QDate &today)
         expected = expected.addDays(-1);
     }
     return streak;
-}
-
-std::vector<MissedCard> mostMissedCards(const std::vector<CardReview> &reviews, int count)
-{
-    std::vector<MissedCard> missed;
-    for (const CardReview &card : reviews)
-        if (card.misses() > 0)
-            missed.push_back({card.cardId, card.misses()});
-    std::stable_sort(missed.begin(), missed.end(),
-                     [](const MissedCard &a, const MissedCard &b) { return a.misses > b.misses; });
-    if (static_cast<int>(missed.size()) > count)
-        missed.resize(static_cast<std::size_t>(count));
-    return missed;
 }

@@ -2,6 +2,7 @@
 #include "RecordExport.h"
 
 #include "CardNotes.h"
+#include "ItemSchedule.h"
 #include "Csv.h"
 #include "OwnConnection.h"
 #include "ProgressTexts.h"
@@ -30,13 +31,15 @@ QStringList headerRow()
             QStringLiteral("groups"),   QStringLiteral("score"),    QStringLiteral("question"),
             QStringLiteral("card id"),  QStringLiteral("card"),     QStringLiteral("side"),
             QStringLiteral("result"),   QStringLiteral("keywords ticked"), QStringLiteral("keywords to find"),
-            QStringLiteral("note")};
+            QStringLiteral("grade"),    QStringLiteral("note")};
 }
 
 QStringList answerRow(const QSqlQuery &query, const CardNames &cardNames)
 {
     const StudyKind kind = StoredValues::kind(query.value(3));
-    const bool keywordQuestion = kind == StudyKind::KeywordTest;
+    // A keyword question of a test or of a review: how many of the card's keywords were found.
+    const bool keywordQuestion = StoredValues::side(query.value(10)) == CardSide::Keywords && query.value(13).toInt() > 0;
+    const std::optional<MemoryModel::Grade> grade = StoredValues::grade(query.value(14));
     const std::optional<bool> result = StoredValues::result(query.value(11));
     const qint64 cardId = query.value(9).toLongLong();
     const bool cardIdFits = cardId >= std::numeric_limits<int>::min() && cardId <= std::numeric_limits<int>::max();
@@ -49,14 +52,14 @@ QStringList answerRow(const QSqlQuery &query, const CardNames &cardNames)
             sideName(StoredValues::side(query.value(10))),
             result ? (*result ? QStringLiteral("right") : QStringLiteral("wrong")) : QStringLiteral("seen"),
             keywordQuestion ? query.value(12).toString() : QString(),
-            keywordQuestion ? query.value(13).toString() : QString(), QString()};
+            keywordQuestion ? query.value(13).toString() : QString(), grade ? gradeName(*grade) : QString(), QString()};
 }
 
 QStringList noteRow(int cardId, const QString &note, const CardNames &cardNames)
 {
     return {QString(), QString(), QString(), QStringLiteral("note"), QString(), QString(), QString(), QString(),
             QString(), QString::number(cardId), cardNames ? cardNames(cardId) : QString(), QString(), QString(),
-            QString(), QString(), note};
+            QString(), QString(), QString(), note};
 }
 
 } // namespace
@@ -86,8 +89,8 @@ RecordOutcome exportRecordCsv(const QString &recordPath, const QString &targetPa
     if (query.exec(QStringLiteral("SELECT count(*) FROM answers")) && query.next())
         total = query.value(0).toLongLong();
     if (!query.exec(QStringLiteral("SELECT t.id, t.started, t.ended, t.kind, t.level, t.meaning, t.groups, t.score,"
-                                   " a.position, a.card_id, a.side, a.result, a.ticks, a.ticks_asked"
-                                   " FROM answers a JOIN tests t ON t.id = a.test_id"
+                                   " a.position, a.card_id, a.side, a.result, a.ticks, a.ticks_asked,"
+                                   " a.grade FROM answers a JOIN tests t ON t.id = a.test_id"
                                    " ORDER BY t.ended, t.id, a.position")))
         return failed(plainRecordProblem(query.lastError()));
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordSchema.h"
 
-#include "SpacedReview.h"
+#include "ScheduleTable.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -54,65 +54,44 @@ bool createFirstLayout(QSqlDatabase &db, QString *error)
                   error);
 }
 
-bool keepReviewBesideAnswers(QSqlDatabase &db, QString *error)
+// Once kept the learner's place in a scheme of fixed boxes; the next step replaces it, so a
+// file brought up to date from version 1 now only gains the index.
+bool findAnswersByCard(QSqlDatabase &db, QString *error)
 {
-    if (!runAll(db,
-                {QStringLiteral("CREATE TABLE card_reviews ("
-                                " card_id INTEGER NOT NULL,"
-                                " side INTEGER NOT NULL,"
-                                " box INTEGER NOT NULL,"
-                                " rights INTEGER NOT NULL,"
-                                " misses INTEGER NOT NULL,"
-                                " last_answer INTEGER NOT NULL,"
-                                " PRIMARY KEY (card_id, side)) WITHOUT ROWID"),
-                 QStringLiteral("CREATE INDEX answers_by_card ON answers(card_id, side)")},
-                error))
-        return false;
+    return runAll(db, {QStringLiteral("CREATE INDEX answers_by_card ON answers(card_id, side)")}, error);
+}
 
-    ReviewBook book;
-    QSqlQuery answers(db);
-    answers.setForwardOnly(true);
-    if (!answers.exec(QStringLiteral("SELECT a.card_id, a.side, a.result, t.ended FROM answers a"
-                                     " JOIN tests t ON t.id = a.test_id WHERE a.result IS NOT NULL"
-                                     " ORDER BY t.ended, t.id, a.position"))) {
-        if (error)
-            *error = answers.lastError().text();
-        return false;
-    }
-    while (answers.next()) {
-        const int side = answers.value(1).toInt();
-        if (side < 0 || side >= SideCount)
-            continue;
-        book.answer(answers.value(0).toInt(), static_cast<CardSide>(side), answers.value(2).toInt() == 1,
-                    QDateTime::fromSecsSinceEpoch(answers.value(3).toLongLong(), Qt::UTC));
-    }
-
-    QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO card_reviews VALUES (?, ?, ?, ?, ?, ?)"));
-    for (const CardReview &card : book.cards())
-        for (const CardSide side : AllSides) {
-            const ReviewState &state = card.side(side);
-            if (state.isNew())
-                continue;
-            insert.addBindValue(card.cardId);
-            insert.addBindValue(static_cast<int>(side));
-            insert.addBindValue(state.box);
-            insert.addBindValue(state.rights);
-            insert.addBindValue(state.misses);
-            insert.addBindValue(state.lastAnswer.toSecsSinceEpoch());
-            if (!insert.exec()) {
-                if (error)
-                    *error = insert.lastError().text();
-                return false;
-            }
-        }
-    return true;
+// Each answer keeps its grade, its own time (answers of a review come one by one) and, for a
+// wrong description, the card whose description was picked. The boxes give way to the memory
+// model's state of each item, built by replaying every graded answer in recorded order.
+bool scheduleEachMeaning(QSqlDatabase &db, QString *error)
+{
+    const int keywords = static_cast<int>(CardSide::Keywords);
+    return runAll(db,
+                  {QStringLiteral("ALTER TABLE answers ADD COLUMN grade INTEGER"), // 1 Again .. 4 Easy; empty: looked at
+                   QStringLiteral("ALTER TABLE answers ADD COLUMN answered INTEGER"), // empty: when its test ended
+                   QStringLiteral("ALTER TABLE answers ADD COLUMN picked_card INTEGER"),
+                   // 1 when the item was due as it was answered (its result then measures the
+                   // retention); empty for answers recorded before.
+                   QStringLiteral("ALTER TABLE answers ADD COLUMN was_due INTEGER"),
+                   QStringLiteral("UPDATE answers SET grade = CASE"
+                                  " WHEN result IS NULL THEN NULL"
+                                  " WHEN side = %1 AND ticks_asked > 0 THEN"
+                                  "  CASE WHEN ticks >= ticks_asked THEN 3 WHEN ticks > 0 THEN 2 ELSE 1 END"
+                                  " WHEN result = 1 THEN 3 ELSE 1 END")
+                       .arg(keywords),
+                   QStringLiteral("DROP TABLE IF EXISTS card_reviews"),
+                   QStringLiteral("CREATE INDEX tests_by_end ON tests(ended)"),
+                   // The few answers that took one card for another, found without a pass over the rest.
+                   QStringLiteral("CREATE INDEX answers_confused ON answers(picked_card) WHERE picked_card IS NOT NULL")},
+                  error)
+           && ScheduleTable::create(db, error) && ScheduleTable::replay(db, DefaultRetention, error);
 }
 
 using Step = std::function<bool(QSqlDatabase &, QString *)>;
 
 // Step i brings a file from version i to version i + 1.
-const Step steps[] = {createFirstLayout, keepReviewBesideAnswers};
+const Step steps[] = {createFirstLayout, findAnswersByCard, scheduleEachMeaning};
 static_assert(std::size(steps) == RecordSchema::CurrentVersion);
 
 } // namespace
@@ -150,10 +129,13 @@ bool hasCurrentLayout(QSqlDatabase &db)
     QSqlQuery probe(db);
     return probe.exec(QStringLiteral("SELECT id, started, ended, day, kind, level, meaning, groups, questions,"
                                      " score, right_count, asked_count FROM tests LIMIT 0"))
-           && probe.exec(QStringLiteral("SELECT test_id, position, card_id, side, result, ticks, ticks_asked"
-                                        " FROM answers LIMIT 0"))
-           && probe.exec(QStringLiteral("SELECT card_id, side, box, rights, misses, last_answer"
-                                        " FROM card_reviews LIMIT 0"));
+           && probe.exec(QStringLiteral("SELECT test_id, position, card_id, side, result, ticks, ticks_asked, grade,"
+                                        " answered, picked_card, was_due FROM answers LIMIT 0"))
+           && probe.exec(QStringLiteral("SELECT card_id, side, stability, difficulty, reps, lapses, last_review, due,"
+                                        " introduced FROM item_schedule LIMIT 0"))
+           && probe.exec(QStringLiteral("SELECT card_id, meaning, due, last_review, stability, difficulty, reps, lapses"
+                                        " FROM schedule LIMIT 0"))
+           && probe.exec(QStringLiteral("SELECT desired_retention FROM schedule_basis LIMIT 0"));
 }
 
 } // namespace RecordSchema

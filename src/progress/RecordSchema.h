@@ -11,9 +11,10 @@ class QSqlDatabase;
 namespace RecordSchema {
 
 // 1: the tests and one row per question.
-// 2: each card side's place in the review kept beside the answers (built from them for an
-//    older file), so opening the record needs no pass over every answer; answers found by card.
-inline constexpr int CurrentVersion = 2;
+// 2: answers found by card.
+// 3: each answer's grade, time and picked card; each item's memory state kept beside the
+//    answers (replayed from them for an older file) and shown by the view `schedule`.
+inline constexpr int CurrentVersion = 3;
 
 // Applies the steps after version `from` up to `to` and stores `to` as the file's version,
 // all in one transaction. False, with the reason, when a step fails; the file is then as before.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "MemoryModel.h"
 #include "StudyTypes.h"
 
 #include <QDateTime>
@@ -21,7 +22,7 @@ inline QDateTime time(const QVariant &seconds)
 inline StudyKind kind(const QVariant &value)
 {
     const qint64 kind = value.toLongLong();
-    return kind >= 0 && kind <= flashCardKind ? static_cast<StudyKind>(kind) : StudyKind::DescriptionTest;
+    return kind >= 0 && kind <= LastKind ? static_cast<StudyKind>(kind) : StudyKind::DescriptionTest;
 }
 
 inline CardSide side(const QVariant &value)
@@ -35,6 +36,14 @@ inline std::optional<bool> result(const QVariant &value)
     if (value.isNull())
         return std::nullopt;
     return value.toLongLong() == 1;
+}
+
+inline std::optional<MemoryModel::Grade> grade(const QVariant &value)
+{
+    const qint64 grade = value.toLongLong();
+    if (value.isNull() || grade < 1 || grade > 4)
+        return std::nullopt;
+    return static_cast<MemoryModel::Grade>(grade);
 }
 
 } // namespace StoredValues

@@ -5,6 +5,7 @@
 #include "RecordExport.h"
 #include "RecordProblems.h"
 #include "RecordSchema.h"
+#include "ScheduleTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <limits>
 
@@ -185,6 +187,8 @@ StudyRecord::OpenState StudyRecord::open()
             return OpenState::Damaged;
         }
     }
+    // A statement left open would lock the tables a step drops.
+    query.finish();
     QString migrationError;
     if (!RecordSchema::migrate(db, version, RecordSchema::CurrentVersion, &migrationError))
         // A commit that failed leaves its reason with the connection, not with a query.
@@ -201,6 +205,8 @@ StudyRecord::OpenState StudyRecord::open()
     // machine stops, without waiting for the disk at every test.
     query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    if (std::abs(ScheduleTable::storedRetention(db) - retention_) > 1e-9)
+        applyRetention(db);
     open_ = true;
     problem_.clear();
     checkPagesOnce();
@@ -286,6 +292,8 @@ RecordOutcome StudyRecord::failure(const QString &what, const QString &keptAside
 RecordOutcome StudyRecord::record(const FinishedTest &test)
 {
     RecordOutcome outcome;
+    if (test.cards.empty())
+        return outcome; // a test or run with nothing in it leaves nothing to keep
     if (!ensureOpen(&outcome))
         return failure(problem_, outcome.keptAside);
     bool damaged = false;
@@ -332,60 +340,31 @@ bool StudyRecord::writeTest(const FinishedTest &test, bool *damaged)
         return fail(insertTest.lastError());
     const qint64 testId = insertTest.lastInsertId().toLongLong();
 
-    ReviewBook reviews;
-    for (const CardReview &card : readReviews())
-        for (const CardSide side : AllSides)
-            reviews.set(card.cardId, side, card.side(side));
-    std::vector<std::pair<int, CardSide>> answered;
+    ScheduleBook book = ScheduleTable::read(db);
+    std::vector<ItemKey> answered;
     std::vector<std::vector<qint64>> answerRows;
     answerRows.reserve(test.cards.size());
     for (std::size_t position = 0; position < test.cards.size(); ++position) {
         const StudiedCard &card = test.cards[position];
+        const std::optional<MemoryModel::Grade> grade = gradeOf(card);
+        const bool wasDue = isDue(book.state({card.cardId, card.side}), ended);
         answerRows.push_back({testId, static_cast<qint64>(position) + 1, card.cardId, static_cast<int>(card.side),
-                              card.right ? (*card.right ? 1 : 0) : noValue, card.ticks, card.ticksAsked});
-        if (card.right) {
-            reviews.answer(card.cardId, card.side, *card.right, ended);
-            answered.emplace_back(card.cardId, card.side);
-        }
+                              card.right ? (*card.right ? 1 : 0) : noValue, card.ticks, card.ticksAsked,
+                              grade ? static_cast<int>(*grade) : noValue, noValue,
+                              card.pickedCardId > 0 ? card.pickedCardId : noValue, grade ? wasDue : noValue});
+        if (grade && book.answer({card.cardId, card.side}, *grade, ended, retention_))
+            answered.push_back({card.cardId, card.side});
     }
     QSqlError error;
-    if (!insertRows(db, QStringLiteral("INSERT INTO answers VALUES"), answerRows, &error))
+    if (!insertRows(db, QStringLiteral("INSERT INTO answers (test_id, position, card_id, side, result, ticks,"
+                                       " ticks_asked, grade, answered, picked_card, was_due) VALUES"),
+                    answerRows, &error))
         return fail(error);
-
-    std::sort(answered.begin(), answered.end());
-    answered.erase(std::unique(answered.begin(), answered.end()), answered.end());
-    std::vector<std::vector<qint64>> reviewRows;
-    reviewRows.reserve(answered.size());
-    for (const auto &[cardId, side] : answered) {
-        const ReviewState state = reviews.state(cardId, side);
-        reviewRows.push_back({cardId, static_cast<int>(side), state.box, state.rights, state.misses,
-                              state.lastAnswer.toSecsSinceEpoch()});
-    }
-    if (!insertRows(db, QStringLiteral("INSERT OR REPLACE INTO card_reviews VALUES"), reviewRows, &error))
+    if (!ScheduleTable::write(db, book, answered, &error))
         return fail(error);
     if (!db.commit())
         return fail(db.lastError());
     return true;
-}
-
-std::vector<CardReview> StudyRecord::readReviews()
-{
-    ReviewBook book;
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    if (query.exec(QStringLiteral("SELECT card_id, side, box, rights, misses, last_answer FROM card_reviews")))
-        while (query.next()) {
-            const int side = query.value(1).toInt();
-            if (side < 0 || side >= SideCount)
-                continue;
-            ReviewState state;
-            state.box = std::clamp(query.value(2).toInt(), 1, TopBox);
-            state.rights = query.value(3).toInt();
-            state.misses = query.value(4).toInt();
-            state.lastAnswer = QDateTime::fromSecsSinceEpoch(query.value(5).toLongLong(), Qt::UTC);
-            book.set(query.value(0).toInt(), static_cast<CardSide>(side), state);
-        }
-    return book.cards();
 }
 
 QString StudyRecord::note(int cardId)
@@ -438,4 +417,99 @@ RecordOutcome StudyRecord::reset(Notes notes)
                               .arg(plainRecordProblem(error), QDir::toNativeSeparators(outcome.keptAside));
     emit changed();
     return outcome;
+}
+
+void StudyRecord::setDesiredRetention(double retention)
+{
+    retention = std::isfinite(retention) ? std::clamp(retention, LowestRetention, HighestRetention) : DefaultRetention;
+    if (std::abs(retention - retention_) < 1e-9)
+        return;
+    retention_ = retention;
+    if (open_) {
+        applyRetention(database());
+        emit changed();
+    }
+}
+
+void StudyRecord::applyRetention(QSqlDatabase db)
+{
+    // A file that cannot take the change keeps its due times; it is tried again next time.
+    QString error;
+    if (!db.transaction())
+        return;
+    if (ScheduleTable::changeRetention(db, retention_, &error))
+        db.commit();
+    else
+        db.rollback();
+}
+
+RecordOutcome StudyRecord::recordReviewAnswer(qint64 &sessionId, const StudiedCard &answer, const QDateTime &when,
+                                              int level)
+{
+    RecordOutcome outcome;
+    if (!ensureOpen(&outcome))
+        return failure(problem_, outcome.keptAside);
+    QSqlDatabase db = database();
+    QSqlError error;
+    const auto failed = [&](const QSqlError &why) {
+        db.rollback();
+        return failure(why.text(), outcome.keptAside);
+    };
+    if (!db.transaction())
+        return failed(db.lastError());
+    const qint64 seconds = when.toSecsSinceEpoch();
+    const qint64 day = when.toLocalTime().date().toJulianDay();
+    QSqlQuery query(db);
+    if (sessionId <= 0) {
+        query.prepare(QStringLiteral("INSERT INTO tests (started, ended, day, kind, level, meaning, groups, questions,"
+                                     " score, right_count, asked_count) VALUES (?, ?, ?, ?, ?, ?, 0, 0, '', 0, 0)"));
+        for (const QVariant &value : {QVariant(seconds), QVariant(seconds), QVariant(day),
+                                      QVariant(static_cast<int>(StudyKind::Review)), QVariant(level),
+                                      QVariant(static_cast<int>(MeaningsAsked::Both))})
+            query.addBindValue(value);
+        if (!query.exec())
+            return failed(query.lastError());
+        sessionId = query.lastInsertId().toLongLong();
+    }
+
+    ScheduleBook book = ScheduleTable::read(db);
+    const ItemKey key{answer.cardId, answer.side};
+    const std::optional<MemoryModel::Grade> grade = gradeOf(answer);
+    const bool wasDue = isDue(book.state(key), when);
+    const bool right = answer.right.value_or(false);
+    query.prepare(QStringLiteral("INSERT INTO answers (test_id, position, card_id, side, result, ticks, ticks_asked,"
+                                 " grade, answered, picked_card, was_due) SELECT ?, coalesce(max(position), 0) + 1,"
+                                 " ?, ?, ?, ?, ?, ?, ?, ?, ? FROM answers WHERE test_id = ?"));
+    for (const QVariant &value :
+         {QVariant(sessionId), QVariant(answer.cardId), QVariant(static_cast<int>(answer.side)),
+          answer.right ? QVariant(right ? 1 : 0) : QVariant(), QVariant(answer.ticks), QVariant(answer.ticksAsked),
+          grade ? QVariant(static_cast<int>(*grade)) : QVariant(), QVariant(seconds),
+          answer.pickedCardId > 0 ? QVariant(answer.pickedCardId) : QVariant(), QVariant(wasDue ? 1 : 0),
+          QVariant(sessionId)})
+        query.addBindValue(value);
+    if (!query.exec())
+        return failed(query.lastError());
+    query.prepare(QStringLiteral("UPDATE tests SET ended = ?, day = ?, questions = questions + 1,"
+                                 " asked_count = asked_count + 1, right_count = right_count + ?,"
+                                 " score = (right_count + ?) || ' out of ' || (asked_count + 1) || ' right' WHERE id = ?"));
+    for (const QVariant &value :
+         {QVariant(seconds), QVariant(day), QVariant(right ? 1 : 0), QVariant(right ? 1 : 0), QVariant(sessionId)})
+        query.addBindValue(value);
+    if (!query.exec())
+        return failed(query.lastError());
+    if (grade && book.answer(key, *grade, when, retention_) && !ScheduleTable::write(db, book, {key}, &error))
+        return failed(error);
+    if (!db.commit())
+        return failed(db.lastError());
+    failureTold_ = false;
+    outcome.message = keptAsideText(outcome.keptAside);
+    emit changed();
+    return outcome;
+}
+
+ScheduleBook StudyRecord::schedule()
+{
+    if (!ensureOpen(nullptr))
+        return {};
+    return ScheduleTable::read(database());
 }

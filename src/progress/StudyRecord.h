@@ -30,11 +30,13 @@ struct RecordOutcome
 };
 
 // The learner's study record: one SQLite file (WAL journal) holding every finished test
-// with its questions, and each card side's place in the spaced review.
+// with its questions, every review answer, and the memory state of each item (a card's
+// upright, reversed or keyword meaning) worked out from them (see ItemSchedule.h).
 //
 // The program keeps one for the whole session. Use:
 //   - record() when a report has been written (see FinishedTests.h for building the value);
-//   - summary() and history() for the progress panel, practice() for "Practise Due Cards";
+//   - recordReviewAnswer() for each answer of a review, as soon as it is final;
+//   - summary() and history() for the progress panel, schedule() and confusedWith() for a review;
 //   - exportCsv() and reset() for the menu items of the same names.
 // A file that is damaged (its pages fail SQLite's check, or it is no SQLite database at all, or
 // another program's) is kept whole under a new name beside it
@@ -58,9 +60,22 @@ public:
 
     // Everything the progress panel shows, as of the day given. Empty when the record
     // cannot be read; `problem()` then says why.
-    ProgressSummary summary(const QDate &today);
-    PracticeSelection practice(const QDate &today);
-    // The card's answers, newest first, at most `limit`.
+    // Writes one answer of a review and its item's new state. The first answer of a session
+    // starts its entry (sessionId 0 is set to it); later ones are added to that entry.
+    RecordOutcome recordReviewAnswer(qint64 &sessionId, const StudiedCard &answer, const QDateTime &when, int level);
+
+    // The desired chance of recall at which an item falls due (clamped to 0.80..0.97).
+    void setDesiredRetention(double retention);
+    double desiredRetention() const { return retention_; }
+
+    // Everything the progress panel shows, as of `now`; items of cards not `known` are left
+    // out. Empty when the record cannot be read; `problem()` then says why.
+    ProgressSummary summary(const QDateTime &now, const KnownCard &known);
+    // The state of every item answered so far.
+    ScheduleBook schedule();
+    // The cards the learner took for this one (or this one for them), most often first.
+    std::vector<int> confusedWith(int cardId, int limit);
+    // The card's answers, newest first (in recorded order), at most `limit`.
     std::vector<CardHistoryEntry> history(int cardId, int limit = 12);
 
     // One line per question (and per card looked at), with a header line. The names come
@@ -112,7 +127,7 @@ private:
     void checkPagesOnce();
     void pagesCheckedOut(int generation, RecordTrouble trouble);
     static QString keptAsideText(const QString &keptAside);
-    std::vector<CardReview> readReviews();
+    void applyRetention(QSqlDatabase db);
 
     QString path_;
     QString connectionName_;
@@ -123,4 +138,5 @@ private:
     bool pagesChecked_ = false;
     int fileGeneration_ = 0; // counts the files put aside, so a late check never judges a newer one
     QThread *pageCheck_ = nullptr;
+    double retention_ = DefaultRetention;
 };

@@ -14,6 +14,8 @@ QString kindName(StudyKind kind)
         return QStringLiteral("Both meanings test");
     case StudyKind::FlashCardRun:
         return QStringLiteral("Flash cards");
+    case StudyKind::Review:
+        return QStringLiteral("Review");
     }
     return QString();
 }

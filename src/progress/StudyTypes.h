@@ -9,9 +9,10 @@
 // What the study record holds about one finished test or flash-card run. The numbers of
 // the enumerations are stored in the record file: never renumber them.
 
-enum class StudyKind { KeywordTest = 0, DescriptionTest = 1, BothMeaningsRun = 2, FlashCardRun = 3 };
+enum class StudyKind { KeywordTest = 0, DescriptionTest = 1, BothMeaningsRun = 2, FlashCardRun = 3, Review = 4 };
 inline constexpr StudyKind ScoredKinds[] = {StudyKind::KeywordTest, StudyKind::DescriptionTest,
-                                            StudyKind::BothMeaningsRun};
+                                            StudyKind::BothMeaningsRun, StudyKind::Review};
+inline constexpr int LastKind = static_cast<int>(StudyKind::Review);
 
 // The meaning of a card a question asked (or a flash card showed). Each side of a card has
 // its own place in the spaced review.
@@ -36,6 +37,8 @@ struct StudiedCard
     // Keyword questions only: the card's own keywords ticked, out of those to find.
     int ticks = 0;
     int ticksAsked = 0;
+    // Description questions answered wrong: the card whose description was picked (0: unknown).
+    int pickedCardId = 0;
 
     friend bool operator==(const StudiedCard &, const StudiedCard &) = default;
 };

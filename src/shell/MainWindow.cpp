@@ -18,6 +18,7 @@
 #include "library/LibraryPanel.h"
 #include "memorize/MemorizePanel.h"
 #include "progress/ProgressPanel.h"
+#include "progress/ReviewPanel.h"
 #include "settings/SettingsPanel.h"
 #include "settings/StoredSections.h"
 #include "testsetup/TestOptionsPanel.h"
@@ -100,9 +101,18 @@ void MainWindow::reservePanels(QWidget *client)
     });
     picProgress.reserve(*panels_, client, place, [this](QWidget *parent) {
         auto *progress =
-            new ProgressPanel(app_.studyRecord(), app_.cardCatalogue(), parent);
-        connect(progress, &ProgressPanel::practiseDueCardsRequested, this, [this] { app_.practiseDueCards(); });
+            new ProgressPanel(app_.studyRecord(), app_.cardCatalogue(), app_.settings(), parent);
+        connect(progress, &ProgressPanel::reviewDueCardsRequested, this, [this] { app_.reviewDueCards(); });
+        connect(progress, &ProgressPanel::cardLookupRequested, this, &MainWindow::lookUpCard);
+        progress->setLookUpAvailable(true);
         return progress;
+    });
+    picReview.reserve(*panels_, client, place, [this](QWidget *parent) {
+        auto *review = new ReviewPanel(app_.studyRecord(), app_.cardCatalogue(), app_.random(), app_.settings(), parent);
+        connect(review, &ReviewPanel::finished, this, [this] { showPanel(picProgress); });
+        connect(review, &ReviewPanel::cardLookupRequested, this, &MainWindow::lookUpCard);
+        review->setLookUpAvailable(true);
+        return review;
     });
     picLibrary.reserve(*panels_, client, place, [this](QWidget *parent) {
         return new LibraryPanel(LibraryContent::load(app_.paths().cardDatabase), app_.studyRecord(), parent);
@@ -121,8 +131,9 @@ void MainWindow::buildMenus()
     mnuProgress->setObjectName(QStringLiteral("mnuProgress"));
     mnuShowProgress = mnuProgress->addAction(QStringLiteral("&Show Progress"), this, [this] { showPanel(picProgress); });
     mnuShowProgress->setObjectName(QStringLiteral("mnuShowProgress"));
-    mnuPractise = mnuProgress->addAction(QStringLiteral("&Practise Due Cards"), this, [this] { app_.practiseDueCards(); });
-    mnuPractise->setObjectName(QStringLiteral("mnuPractise"));
+    mnuReview = mnuProgress->addAction(QStringLiteral("&Review Due Cards"), this, [this] { app_.reviewDueCards(); });
+    mnuReview->setObjectName(QStringLiteral("mnuReview"));
+    mnuReview->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     mnuProgress->addSeparator();
     mnuExportProgress = mnuProgress->addAction(QStringLiteral("&Export Progress\u2026"), this,
                                                [this] { mnuExportProgress_Click(); });
@@ -177,6 +188,12 @@ void MainWindow::Form_Load()
     showPanel(picSettings);
 }
 
+void MainWindow::lookUpCard(int cardId)
+{
+    showPanel(picLibrary);
+    picLibrary->showCard(cardId);
+}
+
 void MainWindow::cmd_Click(int index)
 {
     switch (index) {
@@ -188,7 +205,6 @@ void MainWindow::cmd_Click(int index)
         cmdMemorize_Click();
         break;
     case 2:
-        app_.endPractice();
         app_.showTestOptions();
         break;
     case 3:
@@ -201,7 +217,6 @@ void MainWindow::cmd_Click(int index)
 
 void MainWindow::cmdMemorize_Click()
 {
-    app_.endPractice();
     picSettings->storePanelState(Sections::Memorize);
     showPanel(picMemorize);
     picMemorize->Memorize_Cards();

@@ -20,6 +20,7 @@ class ResultPanel;
 class GoalPanel;
 class AboutPanel;
 class ProgressPanel;
+class ReviewPanel;
 class LibraryPanel;
 
 // The main window: the toolbar on the left, the menus and the stack of panels.
@@ -41,6 +42,8 @@ public:
     void mnuExportProgress_Click();
     void mnuExportGuide_Click();
 
+    // The card's page in the card library.
+    void lookUpCard(int cardId);
     // Brings the panel to the front of the stack.
     void showPanel(Panel *panel);
     // The panel in front of the stack.
@@ -56,7 +59,7 @@ public:
     QAction *mnuVisit = nullptr;
     QAction *mnuAbout = nullptr;
     QAction *mnuShowProgress = nullptr;
-    QAction *mnuPractise = nullptr;
+    QAction *mnuReview = nullptr;
     QAction *mnuExportProgress = nullptr;
     QAction *mnuResetProgress = nullptr;
     QAction *mnuLibrary = nullptr;
@@ -71,6 +74,7 @@ public:
     LazyPanel<GoalPanel> picGoal;
     LazyPanel<AboutPanel> picAbout;
     LazyPanel<ProgressPanel> picProgress;
+    LazyPanel<ReviewPanel> picReview;
     LazyPanel<LibraryPanel> picLibrary;
 
 protected:

@@ -10,7 +10,8 @@
 #include "descriptiontest/TestWindow.h"
 #include "memorize/MemorizePanel.h"
 #include "progress/CardCatalogue.h"
-#include "progress/PracticeRun.h"
+#include "progress/ReviewPanel.h"
+#include "progress/ReviewSettings.h"
 #include "progress/ProgressTexts.h"
 #include "progress/RecordExport.h"
 #include "testsetup/TestOptionsPanel.h"
@@ -33,6 +34,7 @@ Vestral::Vestral(const Paths &paths, MessageService &messages)
                            .arg(QDir::toNativeSeparators(paths_.settingsFile), reason),
                        MessageIcon::Exclamation, MessageButtons::Ok);
     });
+    studyRecord().setDesiredRetention(ReviewSettings::read(settings_).desiredRetention);
 }
 
 Vestral::~Vestral()
@@ -128,7 +130,6 @@ void Vestral::showTestOptions()
 {
     MainWindow *main = frmNextToMain();
     main->showPanel(main->picTestOptions);
-    main->picTestOptions->setPracticeCards(practiceCards_, practiceCardNames(practiceCards_));
     main->picTestOptions->showPage(1);
     main->picTestOptions->Test_Options();
 }
@@ -148,7 +149,6 @@ void Vestral::showReport(const ReportView &report)
 {
     // Recorded first: the frame's unload step clears what the run over both meanings holds.
     recording_.reportShown(report, test_, cardList_);
-    practiceCards_.clear();
     MainWindow *main = frmNextToMain();
     main->picResult->showReport(report);
     main->showPanel(main->picResult);
@@ -165,7 +165,7 @@ void Vestral::flashCardRunEnded(const QDateTime &started)
     recording_.flashCardRunEnded(started, cardList_, settings_);
 }
 
-void Vestral::practiseDueCards()
+void Vestral::reviewDueCards()
 {
     // An empty choice from a record that cannot be read would claim that nothing is due.
     if (!studyRecord().canBeRead()) {
@@ -175,16 +175,10 @@ void Vestral::practiseDueCards()
                        MessageIcon::Exclamation, MessageButtons::Ok);
         return;
     }
-    const QDate today = QDate::currentDate();
-    const PracticeSelection due = studyRecord().practice(today);
-    if (due.isEmpty()) {
-        messages_.show(nothingDueText(due, today), MessageIcon::Information, MessageButtons::Ok);
-        return;
-    }
-    practiceCards_ = due.cardIds;
     MainWindow *main = frmNextToMain();
-    main->showPanel(main->picMemorize);
-    main->picMemorize->startPracticeRun(practiceCardList(practiceCards_));
+    main->showPanel(main->picReview);
+    main->picReview->start();
+    main->showPanel(main->picReview); // the focus goes to the first question
 }
 
 void Vestral::resetProgress()
@@ -224,17 +218,6 @@ void Vestral::exportProgress(const QString &path)
         return;
     }
     runExport(std::move(job), main_, messages_);
-}
-
-QString Vestral::practiceCardNames(const std::vector<int> &cardIds)
-{
-    if (cardIds.empty())
-        return QString();
-    const CardCatalogue &catalogue = cardCatalogue();
-    QStringList names;
-    for (const int id : cardIds)
-        names << catalogue.name(id);
-    return names.join(QStringLiteral(", "));
 }
 
 const CardCatalogue &Vestral::cardCatalogue()

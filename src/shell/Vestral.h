@@ -80,19 +80,14 @@ public:
     StudyRecord &studyRecord() { return recording_.record(); }
     // The cards' names and pictures as the progress features show them, read on first use.
     const CardCatalogue &cardCatalogue();
-    // A flash-card run over the cards due today, weakest first, which leads on to a test
-    // over exactly those cards; with nothing due, the learner is told when the next one is.
-    void practiseDueCards();
-    // Leaves a practice: the wizard offers the groups again.
-    void endPractice() { practiceCards_.clear(); }
+    // The review panel with the meanings due now; with nothing due it tells when the next one is.
+    void reviewDueCards();
     // Asks first, then puts the study record aside and starts an empty one.
     void resetProgress();
     // Writes the study record as CSV to the path; says so when it cannot.
     void exportProgress(const QString &path);
 
 private:
-    QString practiceCardNames(const std::vector<int> &cardIds);
-
     Paths paths_;
     MessageService &messages_;
     SettingsStore settings_;
@@ -103,8 +98,6 @@ private:
     RandomSource random_;
     StudyRecording recording_;
     std::optional<CardCatalogue> catalogue_;
-    // The cards of the practice under way; the wizard offers them in place of the groups.
-    std::vector<int> practiceCards_;
 
     QPointer<MainWindow> main_;
     QPointer<FrameWindow> frame_;

@@ -64,27 +64,18 @@ void fillWrongAnswerPool(Recordset &table, const std::vector<CardRow> &rows,
     }
 }
 
-// Whether a card belongs to the run: one of a practice's own cards, or else one of the chosen groups.
-std::function<bool(const CardRow &)> chosenCards(const SettingsStore &store, const TestState &test)
+// Whether a card belongs to one of the chosen groups.
+std::function<bool(const CardRow &)> chosenCards(const SettingsStore &store)
 {
-    if (!test.FixedCardIds.empty())
-        return [ids = test.FixedCardIds](const CardRow &row) {
-            return std::find(ids.begin(), ids.end(), row.id) != ids.end();
-        };
     return [groups = chosenTestGroups(store)](const CardRow &row) {
         return std::find(groups.begin(), groups.end(), row.group) != groups.end();
     };
 }
 
-// The chosen cards in run order: the groups in the order the run takes them, each in table
-// order; a practice's cards in table order.
-std::vector<CardRow> rowsOfRun(const std::vector<CardRow> &rows, const SettingsStore &store, const TestState &test)
+// The chosen cards in run order: the groups in the order the run takes them, each in table order.
+std::vector<CardRow> rowsOfRun(const std::vector<CardRow> &rows, const SettingsStore &store)
 {
-    if (test.FixedCardIds.empty())
-        return rowsOfGroups(rows, chosenTestGroups(store));
-    std::vector<CardRow> chosen;
-    std::copy_if(rows.begin(), rows.end(), std::back_inserter(chosen), chosenCards(store, test));
-    return chosen;
+    return rowsOfGroups(rows, chosenTestGroups(store));
 }
 
 } // namespace
@@ -115,7 +106,7 @@ void prepareBothMeaningsRun(const SettingsStore &store, CardData &cards, CardLis
     OpenRecordset(cards.rsCards, cards.cnCards, CardQueries::AllCards);
     Recordset &table = *cards.rsCards;
     const std::vector<CardRow> rows = readableCardRows(table);
-    std::vector<CardRow> chosen = rowsOfRun(rows, store, test);
+    std::vector<CardRow> chosen = rowsOfRun(rows, store);
     chosen.resize(std::min(chosen.size(), maxCardsInRun));
 
     eraseBothMeaningsArrays(cardList, test);
@@ -124,6 +115,6 @@ void prepareBothMeaningsRun(const SettingsStore &store, CardData &cards, CardLis
     sizeCardArrays(cardList, test);
     for (const CardRow &row : chosen)
         storeChosenCard(table, row, cardList, test);
-    fillWrongAnswerPool(table, rows, chosenCards(store, test), test);
+    fillWrongAnswerPool(table, rows, chosenCards(store), test);
     cards.releaseCards();
 }

@@ -9,8 +9,7 @@ struct CardList;
 struct TestState;
 class SettingsStore;
 
-// Fills the arrays of a run over both meanings from the stored test choices (or from the
-// practice cards of the test state, when it holds some, in place of the groups): the chosen
+// Fills the arrays of a run over both meanings from the stored test choices: the chosen
 // cards' identifiers, names and both descriptions (Major Arcana first, then the suits in
 // the order Cups, Pentacles, Swords, Wands, each in table order), and the pool of wrong
 // answers, taken from the cards outside the chosen groups first. Rows that cannot be read

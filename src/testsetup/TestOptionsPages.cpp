@@ -142,9 +142,6 @@ void TestOptionsPanel::buildOptionsPage()
         connect(lblTestOptions[i], &ClickableLabel::clicked, this, [this, i] { lblTestOptions_Click(i); });
     }
 
-    lblPracticeCards = WizardLook::guidance(picTestOptions2, QStringLiteral("lblPracticeCards"), QString(), 120, 3015, 1800);
-    lblPracticeCards->setTextFormat(Qt::PlainText);
-    lblPracticeCards->hide();
 
     chkMajor1->setChecked(true);
     chkMinor1->setChecked(true);

@@ -110,26 +110,10 @@ void TestOptionsPanel::resetLabelColours()
 
 QString TestOptionsPanel::testQuery() const
 {
-    if (!practiceCards_.empty())
-        return BuildCardSetQuery(practiceCards_);
     std::array<bool, 4> suits{};
     for (int i = 0; i < 4; ++i)
         suits[i] = chkGroup1[i]->isChecked() && chkGroup1[i]->isEnabledTo(picTestOptions2);
     return BuildTestQuery(testChoiceIsOne(settings_, QStringLiteral("Major")), suits);
-}
-
-void TestOptionsPanel::setPracticeCards(const std::vector<int> &cardIds, const QString &cardNames)
-{
-    practiceCards_ = cardIds;
-    const bool practice = !cardIds.empty();
-    // The rows of the groups: Major Arcana, Minor Arcana and the four suits.
-    for (std::size_t row = 5; row < lblTestOptions.size(); ++row)
-        lblTestOptions[row]->setVisible(!practice);
-    for (QAbstractButton *box : std::initializer_list<QAbstractButton *>{chkMajor1, chkMinor1, chkGroup1[0], chkGroup1[1],
-                                                                          chkGroup1[2], chkGroup1[3]})
-        box->setVisible(!practice);
-    lblPracticeCards->setText(practice ? QStringLiteral("Practice of the cards due: %1").arg(cardNames) : QString());
-    lblPracticeCards->setVisible(practice);
 }
 
 void TestOptionsPanel::cmdTestNext1_Click()
@@ -171,7 +155,6 @@ void TestOptionsPanel::cmdTestBack3_Click()
 
 void TestOptionsPanel::cmdTestNext3_Click()
 {
-    test_.FixedCardIds = practiceCards_;
     navigation_.startTest(testQuery(), optTestType1[1]->isChecked());
 }
 

@@ -36,11 +36,8 @@ public:
     // The load step's colours of the page-2 labels that follow the test type.
     void resetLabelColours();
     // The query of the test's card set: the stored Major Arcana choice and the suits
-    // whose boxes are ticked and enabled, or the practice cards when there are some.
+    // whose boxes are ticked and enabled.
     QString testQuery() const;
-    // A practice test runs over its own cards: page 2 names them in place of the groups and
-    // the test takes exactly them. An empty list brings the groups back.
-    void setPracticeCards(const std::vector<int> &cardIds, const QString &cardNames);
 
     void cmdTestNext1_Click();
     void cmdTestNext2_Click();
@@ -84,7 +81,6 @@ public:
     QCheckBox *chkMinor1 = nullptr;
     std::array<QCheckBox *, 4> chkGroup1{};
     std::array<ClickableLabel *, 11> lblTestOptions{};
-    QLabel *lblPracticeCards = nullptr;
     QPushButton *cmdTestBack2 = nullptr;
     QPushButton *cmdTestNext2 = nullptr;
 
@@ -110,8 +106,6 @@ private:
     void refuse(const QString &message);
     void setMeaningOptionsEnabled(bool enabled);
     void paintTypeLabels(bool descriptionActive);
-
-    std::vector<int> practiceCards_;
 
     SettingsStore &settings_;
     TestState &test_;

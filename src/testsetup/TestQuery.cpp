@@ -26,14 +26,3 @@ QString BuildTestQuery(bool majorArcana, const std::array<bool, 4> &suits)
     query += QStringLiteral(" ORDER BY ID");
     return query.replace(QStringLiteral("  "), QStringLiteral(" "));
 }
-
-QString BuildCardSetQuery(const std::vector<int> &cardIds)
-{
-    std::vector<int> sorted = cardIds;
-    std::sort(sorted.begin(), sorted.end());
-    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    QStringList numbers;
-    for (const int id : sorted)
-        numbers << QString::number(id);
-    return CardQueries::TestSetStart + QStringLiteral("ID IN (%1) ORDER BY ID").arg(numbers.join(QLatin1Char(',')));
-}

@@ -9,6 +9,3 @@
 // flag is set (Cups, Wands, Pentacles, Swords are groups 1 to 4), in identifier order.
 QString BuildTestQuery(bool majorArcana, const std::array<bool, 4> &suits);
 
-// The query of a card set given by its cards, in identifier order. The numbers are the
-// program's own card identifiers, never text from outside.
-QString BuildCardSetQuery(const std::vector<int> &cardIds);

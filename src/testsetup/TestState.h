@@ -41,9 +41,6 @@ struct TestState
     qint32 CorrectOption = 0;
     std::vector<qint32> WrongRecords;
 
-    // A practice test's own cards, which stand in place of the chosen groups; empty otherwise.
-    std::vector<int> FixedCardIds;
-
     // Run over both meanings.
     std::vector<QString> CardNames;
     std::vector<QString> CardNormalMeanings;

@@ -214,8 +214,8 @@ private slots:
 
         library.panel->showCard(12);
         const QString text = library.panel->pageCard->txtCard->toPlainText();
-        QVERIFY2(text.contains(QStringLiteral("Boxes now: upright new, reversed box 1 of 5, keywords new")), qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral(": reversed, wrong")));
+        QVERIFY2(text.contains(QStringLiteral("Recall now: upright new, reversed above 90 %, keywords new\nNext review: due today")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral(": reversed, wrong, Again")));
         library.panel->showCard(13);
         QVERIFY(library.panel->pageCard->txtCard->toPlainText().contains(QStringLiteral("Not studied yet.")));
     }

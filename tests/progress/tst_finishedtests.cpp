@@ -111,7 +111,7 @@ void checkRecordedScore(const TestEnvironment &env, const FinishedTest &test)
 {
     StudyRecord record(env.path(QStringLiteral("progress.sqlite")));
     QVERIFY(record.record(test).ok());
-    const ProgressSummary summary = record.summary(ended.date());
+    const ProgressSummary summary = record.summary(test.ended, {});
     QCOMPARE(summary.scores.size(), std::size_t(1));
     QCOMPARE(summary.scores[0].kind, test.kind);
     const auto [right, outOf] = scoreNumbers(test.score);
@@ -198,6 +198,9 @@ private slots:
             QCOMPARE(test.cards[k].cardId, reported[k].cardId);
             QCOMPARE(test.cards[k].side, reported[k].reversed ? CardSide::Reversed : CardSide::Upright);
             QCOMPARE(test.cards[k].right, std::optional<bool>(reported[k].correct));
+            // A wrong answer names the card whose description was taken for this one.
+            QCOMPARE(test.cards[k].pickedCardId > 0, !reported[k].correct);
+            QVERIFY(test.cards[k].pickedCardId != test.cards[k].cardId);
         }
         FinishedTest withScore = test;
         withScore.score = score;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordFixture.h"
 #include "progress/Csv.h"
-#include "progress/PracticeRun.h"
 #include "progress/ProgressTexts.h"
 #include "progress/RecordExport.h"
 #include "progress/RecordSchema.h"
@@ -74,6 +73,12 @@ private:
     static inline int count_ = 0;
 };
 
+// What the panel would show at noon of the day, every card known.
+ProgressSummary summaryOn(StudyRecord &record, const QDate &day)
+{
+    return record.summary(QDateTime(day, QTime(12, 0)), {});
+}
+
 QStringList filesIn(const QTemporaryDir &folder)
 {
     return QDir(folder.path()).entryList(QDir::Files, QDir::Name);
@@ -143,7 +148,7 @@ private slots:
         QVERIFY(outcome.message.isEmpty());
         QCOMPARE(changed.count(), 2);
 
-        const ProgressSummary summary = record.summary(today);
+        const ProgressSummary summary = summaryOn(record, today);
         QCOMPARE(summary.totals.tests, 2);
         QCOMPARE(summary.totals.flashCardRuns, 0);
         QCOMPARE(summary.totals.questionsAnswered, 5);
@@ -158,23 +163,24 @@ private slots:
         QCOMPARE(summary.scores[1].kind, StudyKind::KeywordTest);
         QCOMPARE(qRound(summary.scores[1].percent), 83);
 
-        const CardReview *card23 = summary.review(23);
-        QVERIFY(card23);
-        QCOMPARE(card23->side(CardSide::Upright).box, 2);
-        QCOMPARE(card23->side(CardSide::Keywords).box, 1);
-        QVERIFY(card23->side(CardSide::Reversed).isNew());
-        QVERIFY(!summary.review(26));
-        // Due: 23 (keywords in box 1) and 24 (upright in box 1), then 25 (box 2 since yesterday);
-        // 30 went to box 2 today and waits until tomorrow.
-        QCOMPARE(summary.practice.cardIds, (std::vector<int>{23, 24, 25}));
-        QCOMPARE(record.practice(today).cardIds, summary.practice.cardIds);
-        QCOMPARE(summary.mostMissed.size(), std::size_t(2));
+        const ScheduleBook &book = summary.schedule;
+        QCOMPARE(book.state({23, CardSide::Upright}).memory, MemoryModel::first(MemoryModel::Grade::Good));
+        // Two of three keywords: Hard.
+        QCOMPARE(book.state({23, CardSide::Keywords}).memory, MemoryModel::first(MemoryModel::Grade::Hard));
+        QVERIFY(book.state({23, CardSide::Reversed}).isNew());
+        QVERIFY(!book.contains({26, CardSide::Upright}));
+        // Only the meaning missed yesterday is due; the others hold for a day or two.
+        QCOMPARE(summary.due.items, (std::vector<ItemKey>{{24, CardSide::Upright}}));
+        QCOMPARE(summary.due.nextDue, QDateTime(today.addDays(1), QTime(0, 0)).toUTC());
+        QCOMPARE(summary.mostMissed.size(), std::size_t(1));
+        QCOMPARE(summary.mostMissed[0].cardId, 24);
 
         const std::vector<CardHistoryEntry> history = record.history(23);
         QCOMPARE(history.size(), std::size_t(2));
         QCOMPARE(history[0].kind, StudyKind::KeywordTest);
         QCOMPARE(history[0].card, (StudiedCard{23, CardSide::Keywords, false, 2, 3}));
         QCOMPARE(history[0].when, on(today));
+        QCOMPARE(history[0].grade, std::optional(MemoryModel::Grade::Hard));
         QCOMPARE(history[1].card, (StudiedCard{23, CardSide::Upright, true, 0, 0}));
     }
 
@@ -191,7 +197,7 @@ private slots:
         }
         // A second session finds the first one's test.
         StudyRecord again(path);
-        QCOMPARE(again.summary(today).totals.tests, 1);
+        QCOMPARE(summaryOn(again, today).totals.tests, 1);
     }
 
     void aFlashCardRunCountsAsStudyButNotAsAnswers()
@@ -205,13 +211,13 @@ private slots:
         run.cards = {{1, CardSide::Upright, std::nullopt, 0, 0}, {2, CardSide::Upright, std::nullopt, 0, 0}};
         QVERIFY(record.record(run).ok());
 
-        const ProgressSummary summary = record.summary(today);
+        const ProgressSummary summary = summaryOn(record, today);
         QCOMPARE(summary.totals.flashCardRuns, 1);
         QCOMPARE(summary.totals.tests, 0);
         QCOMPARE(summary.totals.questionsAnswered, 0);
         QCOMPARE(summary.totals.daysStudied, 1);
         QVERIFY(summary.scores.empty());
-        QVERIFY(summary.reviews.empty());
+        QVERIFY(summary.schedule.items().empty());
         QVERIFY(!summary.isEmpty());
         const std::vector<CardHistoryEntry> history = record.history(2);
         QCOMPARE(history.size(), std::size_t(1));
@@ -252,8 +258,8 @@ private slots:
         QCOMPARE(QFileInfo(outcome.keptAside).absolutePath(), QFileInfo(path).absolutePath());
         QCOMPARE(contents(outcome.keptAside), before);
         QVERIFY(outcome.message.contains(QFileInfo(outcome.keptAside).fileName()));
-        QCOMPARE(record.summary(today).totals.tests, 1);
-        QCOMPARE(record.practice(today).cardIds, std::vector<int>{5});
+        QCOMPARE(summaryOn(record, today).totals.tests, 1);
+        QCOMPARE(summaryOn(record, today).due.items, (std::vector<ItemKey>{{5, CardSide::Upright}}));
     }
 
     void aDamagedRecordFoundWhenOpeningThePanelIsToldThere()
@@ -262,13 +268,13 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
         writeFile(path, QByteArray(4096, '\x7f'));
         StudyRecord record(path);
-        const ProgressSummary summary = record.summary(today);
+        const ProgressSummary summary = summaryOn(record, today);
         QVERIFY(summary.isEmpty());
         QVERIFY(summary.notice.contains(QStringLiteral("progress.sqlite.damaged-")));
         QCOMPARE(filesIn(folder).filter(QStringLiteral(".damaged-")).size(), 1);
         // The fresh record works, and the notice is not repeated.
         QVERIFY(record.record(descriptionTest(on(today), {{5, true}})).ok());
-        QVERIFY(record.summary(today).notice.isEmpty());
+        QVERIFY(summaryOn(record, today).notice.isEmpty());
     }
 
     void anUnwritableFolderFailsQuietlyAndIsToldOnce()
@@ -288,7 +294,7 @@ private slots:
         QVERIFY(second.message.isEmpty());
         QCOMPARE(changed.count(), 0);
 
-        const ProgressSummary summary = record.summary(today);
+        const ProgressSummary summary = summaryOn(record, today);
         QVERIFY(summary.isEmpty());
         QVERIFY(!summary.notice.isEmpty());
         QVERIFY(record.history(1).empty());
@@ -303,9 +309,10 @@ private slots:
         StudyRecord record(path);
         QVERIFY(record.record(descriptionTest(on(today), {{1, true}})).ok());
         {
-            // The test and its answers go in before the review rows, which now have nowhere to go.
+            // The test and its answers go in before the schedule rows, which now have nowhere to go.
             RawDatabase raw(path);
-            QVERIFY(raw.exec(QStringLiteral("DROP TABLE card_reviews")));
+            QVERIFY(raw.exec(QStringLiteral("DROP VIEW schedule")));
+            QVERIFY(raw.exec(QStringLiteral("DROP TABLE item_schedule")));
         }
         const RecordOutcome outcome = record.record(descriptionTest(on(today), {{2, true}, {3, false}}));
         QVERIFY(!outcome.ok());
@@ -315,28 +322,145 @@ private slots:
         QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM answers")).toInt(), 1);
     }
 
-    void aFirstVersionRecordIsBroughtUpToDate()
+    // A record as the program wrote it before each meaning had its memory state: the tests,
+    // their answers and the boxes of the fixed steps.
+    void anOlderRecordIsReplayedInRecordedOrder()
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
-        writeFirstVersionRecord(path);
+        const qint64 ahead = QDateTime(QDate(2030, 6, 1), QTime(9, 0)).toSecsSinceEpoch(); // a clock set ahead
+        const qint64 older = on(today.addDays(-8)).toSecsSinceEpoch();
+        const qint64 newer = on(today.addDays(-1)).toSecsSinceEpoch();
+        {
+            RawDatabase raw(path);
+            for (const QString &statement : {
+                     QStringLiteral("CREATE TABLE tests (id INTEGER PRIMARY KEY, started INTEGER NOT NULL,"
+                                    " ended INTEGER NOT NULL, day INTEGER NOT NULL, kind INTEGER NOT NULL,"
+                                    " level INTEGER NOT NULL, meaning INTEGER NOT NULL, groups INTEGER NOT NULL,"
+                                    " questions INTEGER NOT NULL, score TEXT NOT NULL, right_count INTEGER NOT NULL,"
+                                    " asked_count INTEGER NOT NULL)"),
+                     QStringLiteral("CREATE TABLE answers (test_id INTEGER NOT NULL REFERENCES tests(id),"
+                                    " position INTEGER NOT NULL, card_id INTEGER NOT NULL, side INTEGER NOT NULL,"
+                                    " result INTEGER, ticks INTEGER NOT NULL DEFAULT 0,"
+                                    " ticks_asked INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (test_id, position))"),
+                     QStringLiteral("CREATE INDEX tests_by_day ON tests(day)"),
+                     QStringLiteral("CREATE TABLE card_reviews (card_id INTEGER NOT NULL, side INTEGER NOT NULL,"
+                                    " box INTEGER NOT NULL, rights INTEGER NOT NULL, misses INTEGER NOT NULL,"
+                                    " last_answer INTEGER NOT NULL, PRIMARY KEY (card_id, side)) WITHOUT ROWID"),
+                     QStringLiteral("CREATE INDEX answers_by_card ON answers(card_id, side)"),
+                     // Test 1 (the clock ahead): card 9 right. Test 2: cards 7 and 8 right, 7 again right.
+                     // Test 3, yesterday: card 7 wrong, card 9 wrong, keywords of 8 two of three.
+                     QStringLiteral("INSERT INTO tests VALUES (1, %1, %1, 0, 1, 0, 0, 1, 1, '1 out of 1', 1, 1)").arg(ahead),
+                     QStringLiteral("INSERT INTO tests VALUES (2, %1, %1, 0, 1, 0, 0, 2, 3, '3 out of 3', 3, 3)").arg(older),
+                     QStringLiteral("INSERT INTO tests VALUES (3, %1, %1, 0, 1, 0, 0, 2, 3, '0 out of 2', 0, 2)").arg(newer),
+                     QStringLiteral("INSERT INTO answers VALUES (1, 1, 9, 0, 1, 0, 0)"),
+                     QStringLiteral("INSERT INTO answers VALUES (2, 1, 7, 0, 1, 0, 0)"),
+                     QStringLiteral("INSERT INTO answers VALUES (2, 2, 8, 0, 1, 0, 0)"),
+                     QStringLiteral("INSERT INTO answers VALUES (2, 3, 7, 0, 1, 0, 0)"),
+                     QStringLiteral("INSERT INTO answers VALUES (3, 1, 7, 0, 0, 0, 0)"),
+                     QStringLiteral("INSERT INTO answers VALUES (3, 2, 9, 0, 0, 0, 0)"),
+                     QStringLiteral("INSERT INTO answers VALUES (3, 3, 8, 2, 0, 2, 3)"),
+                     QStringLiteral("INSERT INTO card_reviews VALUES (7, 0, 1, 2, 1, %1)").arg(newer),
+                     QStringLiteral("PRAGMA user_version = 2")})
+                QVERIFY2(raw.exec(statement), qPrintable(statement));
+        }
 
         StudyRecord record(path);
-        const ProgressSummary summary = record.summary(today);
-        QVERIFY(summary.notice.isEmpty());
-        QCOMPARE(summary.totals.tests, 2);
-        QCOMPARE(summary.review(7)->side(CardSide::Upright).box, 1);
-        QCOMPARE(summary.review(7)->side(CardSide::Upright).rights, 2);
-        QCOMPARE(summary.review(7)->side(CardSide::Upright).misses, 1);
-        QCOMPARE(summary.review(8)->side(CardSide::Upright).box, 2);
-        QCOMPARE(summary.practice.cardIds, (std::vector<int>{7, 8}));
+        const ProgressSummary summary = summaryOn(record, today);
+        QVERIFY2(summary.notice.isEmpty(), qPrintable(summary.notice + record.problem()));
+        QCOMPARE(summary.totals.tests, 3);
         QCOMPARE(record.history(7).size(), std::size_t(3));
 
-        QVERIFY(record.record(descriptionTest(on(today), {{7, true}})).ok());
-        QCOMPARE(record.summary(today).review(7)->side(CardSide::Upright).box, 2);
-        QCOMPARE(filesIn(folder).filter(QStringLiteral("damaged")), QStringList());
         RawDatabase raw(path);
         QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), RecordSchema::CurrentVersion);
+        QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM answers")).toInt(), 7);
+        QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'card_reviews'")).toInt(), 0);
+        QCOMPARE(raw.value(QStringLiteral("SELECT group_concat(grade) FROM (SELECT grade FROM answers ORDER BY rowid)"))
+                     .toString(),
+                 QStringLiteral("3,3,3,3,1,1,2"));
+        QSqlQuery rows(raw.db());
+        QVERIFY(rows.exec(QStringLiteral("SELECT card_id, meaning, due, last_review, reps, lapses, stability, difficulty"
+                                         " FROM schedule ORDER BY card_id, meaning")));
+        QStringList seen;
+        while (rows.next())
+            seen << QStringLiteral("%1 %2 %3 %4").arg(rows.value(0).toString(), rows.value(1).toString(),
+                                                    rows.value(4).toString(), rows.value(5).toString());
+        // Card 7: right, right the same day (not graded), wrong. Card 9: the answer dated 2030 came
+        // first, the wrong one after it: it is due, not frozen until 2030.
+        QCOMPARE(seen, (QStringList{QStringLiteral("7 upright 2 1"), QStringLiteral("8 keywords 1 0"),
+                                    QStringLiteral("8 upright 1 0"), QStringLiteral("9 upright 2 1")}));
+        const QString iso = QStringLiteral("yyyy-MM-ddTHH:mm:ssZ");
+        QCOMPARE(raw.value(QStringLiteral("SELECT last_review FROM schedule WHERE card_id = 9")).toString(),
+                 on(today.addDays(-1)).toUTC().toString(iso));
+        QCOMPARE(raw.value(QStringLiteral("SELECT due FROM schedule WHERE card_id = 8 AND meaning = 'upright'")).toString(),
+                 today.addDays(-6).startOfDay().toUTC().toString(iso));
+        // Lowest predicted recall first: 8 upright eight days after a first Good (79 %), the lapse of
+        // 7 (stability 0.72, 87 %), the same-day lapse of 9 (0.78, 88 %), the keywords of 8 (1.29, 91 %).
+        QCOMPARE(summary.due.items, (std::vector<ItemKey>{{8, CardSide::Upright}, {7, CardSide::Upright},
+                                                          {9, CardSide::Upright}, {8, CardSide::Keywords}}));
+        QCOMPARE(filesIn(folder).filter(QStringLiteral("damaged")), QStringList());
+    }
+
+    void aReviewAnswerIsAddedToItsSession()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+        StudyRecord record(path);
+        QVERIFY(record.record(descriptionTest(on(today.addDays(-3)), {{4, true}, {5, true}})).ok());
+        qint64 session = 0;
+        StudiedCard wrong{4, CardSide::Upright, false, 0, 0, 5}; // took card 5's description for card 4's
+        QVERIFY(record.recordReviewAnswer(session, wrong, on(today, 9), 1).ok());
+        QVERIFY(session > 0);
+        const qint64 first = session;
+        QVERIFY(record.recordReviewAnswer(session, {5, CardSide::Upright, true, 0, 0, 0}, on(today, 10), 1).ok());
+        QCOMPARE(session, first);
+
+        const ProgressSummary summary = summaryOn(record, today);
+        QCOMPARE(summary.totals.tests, 2);
+        QCOMPARE(summary.totals.questionsAnswered, 4);
+        QCOMPARE(summary.schedule.state({4, CardSide::Upright}).lapses, 1);
+        QCOMPARE(summary.schedule.state({5, CardSide::Upright}).reps, 2);
+        QCOMPARE(summary.due.items, (std::vector<ItemKey>{{4, CardSide::Upright}}));
+        QCOMPARE(summary.confusions.size(), std::size_t(1));
+        QCOMPARE(summary.confusions[0].firstCardId, 4);
+        QCOMPARE(summary.confusions[0].secondCardId, 5);
+        QCOMPARE(record.confusedWith(5, 3), std::vector<int>{4});
+        QCOMPARE(record.history(4)[0].card.pickedCardId, 5);
+        QCOMPARE(record.history(4)[0].when, on(today, 9));
+        // Both due answers count towards the measured retention: one of two right.
+        QCOMPARE(summary.measuredRetention, std::optional(0.5));
+        RawDatabase raw(path);
+        QCOMPARE(raw.value(QStringLiteral("SELECT score FROM tests WHERE id = %1").arg(first)).toString(),
+                 QStringLiteral("1 out of 2 right"));
+    }
+
+    void aTestWithNothingInItRecordsNothing()
+    {
+        QTemporaryDir folder;
+        StudyRecord record(folder.filePath(QStringLiteral("progress.sqlite")));
+        FinishedTest empty = descriptionTest(on(today), {});
+        QVERIFY(record.record(empty).ok());
+        QVERIFY(summaryOn(record, today).isEmpty());
+        QCOMPARE(summaryOn(record, today).totals.streakDays, 0);
+    }
+
+    void theDesiredRetentionMovesTheStoredDueDays()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("progress.sqlite"));
+        StudyRecord record(path);
+        QVERIFY(record.record(descriptionTest(on(today.addDays(-10)), {{1, true}})).ok());
+        QVERIFY(record.record(descriptionTest(on(today.addDays(-5)), {{1, true}})).ok());
+        const QDateTime atNinety = record.schedule().state({1, CardSide::Upright}).due;
+        record.setDesiredRetention(0.80);
+        const QDateTime atEighty = record.schedule().state({1, CardSide::Upright}).due;
+        QVERIFY(atEighty > atNinety);
+        // A new session of the program with the same choice finds the same days.
+        StudyRecord again(path);
+        again.setDesiredRetention(0.80);
+        QCOMPARE(again.schedule().state({1, CardSide::Upright}).due, atEighty);
+        StudyRecord back(path);
+        QCOMPARE(back.schedule().state({1, CardSide::Upright}).due, atNinety);
     }
 
     void resetKeepsTheOldRecordAside()
@@ -351,11 +475,11 @@ private slots:
         QVERIFY(outcome.ok());
         QCOMPARE(changed.count(), 1);
         QVERIFY(QFileInfo(outcome.keptAside).fileName().startsWith(QStringLiteral("progress.sqlite.before-reset-")));
-        QVERIFY(record.summary(today).isEmpty());
+        QVERIFY(summaryOn(record, today).isEmpty());
         QVERIFY(record.history(1).empty());
 
         StudyRecord old(outcome.keptAside);
-        QCOMPARE(old.summary(today).totals.tests, 1);
+        QCOMPARE(summaryOn(old, today).totals.tests, 1);
         QCOMPARE(old.history(1).size(), std::size_t(1));
     }
 
@@ -383,14 +507,14 @@ private slots:
         const QStringList lines = QString::fromUtf8(contents(target).mid(3)).split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 5); // header, three questions, and the empty text after the last line end
         QCOMPARE(lines[0], QStringLiteral("test,started,ended,kind,level,meanings,groups,score,question,card id,card,"
-                                          "side,result,keywords ticked,keywords to find,note"));
+                                          "side,result,keywords ticked,keywords to find,grade,note"));
         const QString ended = on(today).toString(Qt::ISODate);
         QCOMPARE(lines[2], QStringLiteral("1,%1,%2,Description test,Intermediate,upright,\"Major Arcana, Swords\","
                                           "1 out of 2 questions correct,2,2,\"Queen of \"\"Cups\"\", crowned\","
-                                          "reversed,wrong,,,")
+                                          "reversed,wrong,,,Again,")
                                .arg(on(today).addSecs(-300).toString(Qt::ISODate), ended));
         QVERIFY2(lines[3].endsWith(QStringLiteral(",Keyword test,Advanced,upright,Cups,6/7 choice(s) from 1 questions "
-                                                  "were correct,1,3,Card 3,keywords,wrong,6,7,")),
+                                                  "were correct,1,3,Card 3,keywords,wrong,6,7,Hard,")),
                  qPrintable(lines[3]));
         QVERIFY(lines[4].isEmpty());
     }
@@ -424,7 +548,7 @@ private slots:
         RawDatabase(path).exec(QStringLiteral("DROP TABLE card_notes"));
         StudyRecord record(path);
         QVERIFY(record.saveNote(1, QStringLiteral("first card")).ok());
-        QCOMPARE(record.summary(today).totals.tests, 1);
+        QCOMPARE(summaryOn(record, today).totals.tests, 1);
         QCOMPARE(record.note(1), QStringLiteral("first card"));
     }
 
@@ -461,7 +585,7 @@ private slots:
         QVERIFY(record.exportCsv(target, [](int id) { return QStringLiteral("Card %1").arg(id); }).ok());
         const QStringList lines = QString::fromUtf8(contents(target)).split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines[2], QStringLiteral(",,,note,,,,,,18,Card 18,,,,,\"Pours water, \"\"hope\"\"\""));
+        QCOMPARE(lines[2], QStringLiteral(",,,note,,,,,,18,Card 18,,,,,,\"Pours water, \"\"hope\"\"\""));
     }
 
     // A table that refuses the write (here a view in its place, which fails as a full disk or a
@@ -767,7 +891,7 @@ private slots:
                                             " groups, questions, score, right_count, asked_count FROM tests")));
         }
         StudyRecord record(path);
-        const StudyTotals totals = record.summary(today).totals;
+        const StudyTotals totals = summaryOn(record, today).totals;
         QCOMPARE(totals.questionsAnswered, Q_INT64_C(4294967294));
         QVERIFY2(totalsText(totals).contains(QStringLiteral("4294967294 questions answered")),
                  qPrintable(totalsText(totals)));
@@ -778,11 +902,10 @@ private slots:
         QTemporaryDir folder;
         StudyRecord record(folder.filePath(QStringLiteral("progress.sqlite")));
         QVERIFY(record.record(descriptionTest(on(today.addDays(-10)), {{65537, false}, {3, false}})).ok());
-        const std::vector<int> due = record.practice(today).cardIds;
+        const std::vector<ItemKey> due = summaryOn(record, today).due.items;
         QCOMPARE(due.size(), std::size_t(2));
-        QVERIFY(std::find(due.begin(), due.end(), 65537) != due.end());
-        const CardList list = practiceCardList(due);
-        QCOMPARE(std::vector<qint32>(list.CardIDs.begin(), list.CardIDs.end() - 1), std::vector<qint32>(due.begin(), due.end()));
+        QVERIFY(std::find(due.begin(), due.end(), ItemKey{65537, CardSide::Upright}) != due.end());
+        QVERIFY(std::find(due.begin(), due.end(), ItemKey{3, CardSide::Upright}) != due.end());
         QCOMPARE(record.history(65537).size(), std::size_t(1));
         QCOMPARE(record.history(1).size(), std::size_t(0));
     }

@@ -3,9 +3,12 @@
 #include "descriptiontest/AnswerOption.h"
 #include "descriptiontest/TestWindow.h"
 #include "keywordtest/KeywordPanel.h"
+#include "library/CardPageView.h"
+#include "library/LibraryPanel.h"
 #include "memorize/MemorizePanel.h"
 #include "progress/ProgressPanel.h"
 #include "progress/RecordExport.h"
+#include "progress/ReviewPanel.h"
 #include "progress/StudyRecord.h"
 #include "settings/SettingsPanel.h"
 #include "settings/StoredSections.h"
@@ -20,6 +23,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QSet>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSqlRecord>
@@ -187,59 +193,52 @@ private slots:
         QCOMPARE(runs[0][1].toInt(), int(env.app().cardList().CardTotal));
     }
 
-    void practiceRunsOverExactlyTheMissedCards()
+    void reviewFromTheMenuAsksExactlyTheMissedMeanings()
     {
         TestEnvironment env;
-        // Answered earlier today: the missed cards are due at once, the known one tomorrow.
+        env.app().settings().Save(QStringLiteral("Review"), QStringLiteral("NewPerDay"), QStringLiteral("0"));
+        // Answered earlier today: the missed meanings are due at once, the known one in two days.
         FinishedTest earlier;
-        earlier.started = earlier.ended = QDateTime::currentDateTime();
+        earlier.started = earlier.ended = QDateTime::currentDateTime().addSecs(-60);
         earlier.kind = StudyKind::DescriptionTest;
+        earlier.meaning = MeaningsAsked::Reversed;
         earlier.questionCount = earlier.askedCount = 3;
         earlier.rightCount = 1;
         earlier.score = QStringLiteral("1 questions correct out of 3");
-        earlier.cards = {{5, CardSide::Upright, false, 0, 0}, {2, CardSide::Upright, true, 0, 0},
-                         {3, CardSide::Upright, false, 0, 0}};
+        earlier.cards = {{5, CardSide::Reversed, false, 0, 0}, {2, CardSide::Reversed, true, 0, 0},
+                         {3, CardSide::Reversed, false, 0, 0}};
         QVERIFY(env.app().studyRecord().record(earlier).ok());
 
-        env.app().frmNextToMain();
-        env.app().practiseDueCards();
-        MainWindow *main = env.app().loadedMain();
-        MemorizePanel *flashCards = main->picMemorize;
-        QCOMPARE(main->frontPanel(), static_cast<Panel *>(flashCards));
-        QCOMPARE(int(env.app().cardList().CardTotal), 2);
-        QList<int> shown;
-        shown << firstNumber(flashCards->lblCardName->text());
-        while (flashCards->cmdNext->isEnabled()) {
-            QTest::mouseClick(flashCards->cmdNext, Qt::LeftButton);
-            shown << firstNumber(flashCards->lblCardName->text());
+        MainWindow *main = env.app().frmNextToMain();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QCOMPARE(main->mnuReview->text(), QStringLiteral("&Review Due Cards"));
+        QCOMPARE(main->mnuReview->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+        QTest::keyClick(main, Qt::Key_R, Qt::ControlModifier);
+        ReviewPanel *review = main->picReview;
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(review));
+        QVERIFY(review->session());
+        QCOMPARE(review->session()->count(), 2);
+        QSet<int> asked;
+        while (review->session()->step() == ReviewSession::Step::Question) {
+            const ReviewQuestion &question = review->session()->question();
+            QCOMPARE(question.item.side, CardSide::Reversed);
+            QVERIFY(review->lblCardName->text().endsWith(QStringLiteral("\nReversed")));
+            asked.insert(question.item.cardId);
+            review->lstOptions->setCurrentRow(question.rightOptions[0]);
+            review->cmdAnswer_Click();
+            review->cmdNext_Click();
         }
-        QVERIFY(shown.contains(3) && shown.contains(5) && !shown.contains(2));
+        QCOMPARE(asked, (QSet<int>{3, 5}));
+        QCOMPARE(review->session()->step(), ReviewSession::Step::Finished);
+        // Nothing went through the test wizard or the flash cards, and no test window opened.
+        QVERIFY(!env.app().loadedFrame());
+        const auto kinds = recordRows(env, QStringLiteral("SELECT kind, questions FROM tests ORDER BY id"));
+        QCOMPARE(kinds, (QList<QVariantList>{{1, 3}, {4, 2}}));
+        QVERIFY(env.messages.shown.isEmpty());
 
-        // The closing message leads to the wizard, which offers the practice in place of the groups.
-        emit flashCards->lblMsg->clicked();
-        TestOptionsPanel *wizard = main->picTestOptions;
-        QCOMPARE(main->frontPanel(), static_cast<Panel *>(wizard));
-        WizardDriver::click(wizard, QStringLiteral("optTestType1_0"));
-        WizardDriver::click(wizard, QStringLiteral("cmdTestNext1"));
-        QVERIFY(wizard->lblPracticeCards->isVisibleTo(wizard));
-        QVERIFY(!wizard->chkMajor1->isVisibleTo(wizard));
-        QVERIFY(wizard->lblPracticeCards->text().contains(QStringLiteral("Card 3")));
-        WizardDriver::click(wizard, QStringLiteral("cmdTestNext2"));
-        WizardDriver::click(wizard, QStringLiteral("cmdTestNext3"));
-        TestEnvironment::flushDeletes();
-        TestWindow *window = env.app().loadedTest();
-        QVERIFY(window);
-        QCOMPARE(window->lblQCount->text(), QStringLiteral("1 of 2"));
-        answerEveryQuestion(env);
-
-        const auto asked = recordRows(env, QStringLiteral("SELECT card_id FROM answers WHERE test_id="
-                                                          "(SELECT max(id) FROM tests) ORDER BY card_id"));
-        QCOMPARE(asked, (QList<QVariantList>{{3}, {5}}));
-
-        // The next wizard from the toolbar offers the groups again.
-        env.app().loadedMain()->cmd_Click(2);
-        QVERIFY(!env.app().loadedMain()->picTestOptions->lblPracticeCards->isVisibleTo(
-            env.app().loadedMain()->picTestOptions));
+        QTest::mouseClick(review->cmdDone, Qt::LeftButton);
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picProgress));
     }
 
     void exportRunsBehindAProgressDialogAndTellsWhereTheFileWent()
@@ -287,7 +286,7 @@ private slots:
         QCOMPARE(withDocuments, home.filePath(QStringLiteral("Documents/vestral-progress.csv")));
     }
 
-    void practiseWhileAnotherProgramHoldsTheRecordSaysSo()
+    void reviewWhileAnotherProgramHoldsTheRecordSaysSo()
     {
         TestEnvironment env;
         FinishedTest test;
@@ -306,7 +305,7 @@ private slots:
             QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode=DELETE")));
             QVERIFY(query.exec(QStringLiteral("BEGIN EXCLUSIVE")));
             MainWindow *main = env.app().frmNextToMain();
-            env.app().practiseDueCards();
+            env.app().reviewDueCards();
             QVERIFY(query.exec(QStringLiteral("ROLLBACK")));
             db.close();
             QCOMPARE(env.messages.shown.size(), 1);
@@ -318,14 +317,29 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("holder"));
     }
 
-    void nothingDueSaysSoAndStartsNothing()
+    void lookUpOpensTheCardsPageInTheLibrary()
     {
         TestEnvironment env;
         MainWindow *main = env.app().frmNextToMain();
-        env.app().practiseDueCards();
-        QCOMPARE(env.messages.shown.size(), 1);
-        QCOMPARE(env.messages.shown[0].icon, MessageIcon::Information);
-        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picSettings));
+        main->mnuShowProgress->trigger();
+        ProgressPanel *progress = main->picProgress;
+        progress->lstDeck->setCurrentIndex(progress->lstDeck->model()->index(6, 0));
+        QVERIFY(!progress->cmdLookUp->isHidden());
+        progress->cmdLookUp->click();
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picLibrary));
+        QCOMPARE(main->picLibrary->pageCard->cardId(), 7);
+    }
+
+    void nothingDueIsToldOnTheReviewPanelAndRecordsNothing()
+    {
+        TestEnvironment env;
+        env.app().settings().Save(QStringLiteral("Review"), QStringLiteral("NewPerDay"), QStringLiteral("0"));
+        MainWindow *main = env.app().frmNextToMain();
+        env.app().reviewDueCards();
+        QVERIFY(env.messages.shown.isEmpty());
+        QCOMPARE(main->frontPanel(), static_cast<Panel *>(main->picReview));
+        QVERIFY(main->picReview->lblSummary->text().startsWith(QStringLiteral("Nothing is due for review yet.")));
+        QVERIFY(recordRows(env, QStringLiteral("SELECT id FROM tests")).isEmpty());
     }
 
     void unwritableRecordNeverStopsATestAndIsToldOnce()

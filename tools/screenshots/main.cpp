@@ -15,6 +15,7 @@
 #include "memorize/MemorizePanel.h"
 #include "progress/DeckModel.h"
 #include "progress/ProgressPanel.h"
+#include "progress/ReviewPanel.h"
 #include "progress/StudyRecord.h"
 #include "shell/FrameWindow.h"
 #include "shell/MainWindow.h"
@@ -189,6 +190,20 @@ int main(int argc, char *argv[])
         QThread::msleep(5);
     }
     camera.shoot(main, QStringLiteral("progress"));
+
+    // A review of the meanings missed yesterday: one answered wrong, its feedback showing.
+    main->mnuReview->trigger();
+    ReviewPanel *review = main->picReview;
+    if (const ReviewSession *session = review->session(); session && session->step() == ReviewSession::Step::Question) {
+        const ReviewQuestion &question = session->question();
+        for (int row = 0; row < question.options.size(); ++row)
+            if (!question.isRight(row)) {
+                review->lstOptions->setCurrentRow(row);
+                break;
+            }
+        review->cmdAnswer_Click();
+    }
+    camera.shoot(main, QStringLiteral("review"));
 
     main->mnuLibrary->trigger();
     LibraryPanel *library = main->picLibrary;
