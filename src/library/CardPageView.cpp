@@ -119,7 +119,7 @@ void CardPageView::showCard(const LibraryCard &card, const LibraryContent &conte
     picCard->setCard(picture, card.name);
 
     lstSymbols->clear();
-    for (const SymbolEntry &symbol : card.symbols)
+    for (const CardSymbol &symbol : card.symbols)
         lstSymbols->addItem(LibraryTexts::symbolLine(symbol.symbol, symbol.meaning));
     if (card.symbols.empty())
         lstSymbols->addItem(QStringLiteral("This picture has no symbol key."));

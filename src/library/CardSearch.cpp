@@ -17,7 +17,7 @@ std::atomic<int> connectionCounter{0};
 QStringList columnsOf(const LibraryContent &content, const LibraryCard &card)
 {
     QStringList symbols;
-    for (const SymbolEntry &symbol : card.symbols)
+    for (const CardSymbol &symbol : card.symbols)
         symbols << symbol.symbol << symbol.meaning;
     QStringList correspondences = content.correspondences(card) + LibraryContent::numberWords(card);
     if (card.isMajor())

@@ -3,14 +3,15 @@
 
 #include "LibraryContent.h"
 #include "LibraryTexts.h"
+#include "common/WholeFile.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QThread>
 #include <functional>
@@ -50,11 +51,11 @@ void drawCard(QPdfWriter &writer, QPainter &painter, const PrintedCard &card)
     }
 }
 
-// Writes the PDF into the file; false (with the reason) when it stops early.
-bool writePdf(QSaveFile &file, const std::vector<PrintedCard> &cards, const std::function<bool(int)> &carryOn,
+// Writes the PDF into the buffer; false (with the reason) when it stops early.
+bool writePdf(QBuffer &buffer, const std::vector<PrintedCard> &cards, const std::function<bool(int)> &carryOn,
               QString *problem)
 {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&buffer);
     writer.setResolution(resolution);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
@@ -117,24 +118,19 @@ void GuideExport::start(const QString &path, std::vector<PrintedCard> cards)
         const int count = static_cast<int>(cards.size());
         QString problem;
         bool cancelled = false;
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            problem = file.errorString();
-        } else {
-            const auto carryOn = [&](int done) {
-                emit progressed(done, count);
-                cancelled = cancelled_;
-                return !cancelled;
-            };
-            const bool written = writePdf(file, cards, carryOn, &problem);
-            // The data is checked before the file takes the target's place: a full disk can
-            // leave a commit that reports success.
-            if (written && (!file.flush() || file.error() != QFileDevice::NoError))
-                problem = file.errorString();
-            else if (written && !file.commit())
-                problem = file.errorString();
-            if (!written || !problem.isEmpty())
-                file.cancelWriting();
+        // The guide is made in memory and then written whole, so a failure on the way, a full
+        // disk or a cancel leaves any earlier file as it was and nothing beside it.
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        const auto carryOn = [&](int done) {
+            emit progressed(done, count);
+            cancelled = cancelled_;
+            return !cancelled;
+        };
+        if (writePdf(pdf, cards, carryOn, &problem)) {
+            WholeFileWriter file(path);
+            if (!file.open() || !file.write(pdf.data()) || !file.commit())
+                problem = file.problem();
         }
         emit finished(cancelled ? QString() : problem, cancelled);
     });

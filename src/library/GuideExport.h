@@ -23,8 +23,8 @@ struct PrintedCard
 std::vector<PrintedCard> printedCards(const LibraryContent &content, const CardNotes::Notes &notes);
 
 // Writes the guide as a PDF to the file, one page per card (more for a card whose texts run
-// longer), on a thread of its own. The file is written beside the target and put in its place
-// only when complete: a failed or cancelled export leaves no file, and any earlier file as it was.
+// longer), on a thread of its own. The PDF is made in memory and written whole (WholeFileWriter):
+// a failed or cancelled export leaves no file, and any earlier file as it was.
 class GuideExport : public QObject
 {
     Q_OBJECT

@@ -10,7 +10,7 @@
 
 // A symbol of a card's picture and what it means; its place on the upright picture, as
 // fractions of the picture's width and height, when the drawing knows it.
-struct SymbolEntry
+struct CardSymbol
 {
     QString symbol;
     QString meaning;
@@ -39,7 +39,7 @@ struct LibraryCard
     QString astrology;
     QString title;
     std::vector<ConfusableCard> confusables;
-    std::vector<SymbolEntry> symbols;
+    std::vector<CardSymbol> symbols;
     QByteArray picture;
 
     bool isMajor() const { return group == 0; }

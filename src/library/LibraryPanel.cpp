@@ -18,6 +18,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -148,6 +149,9 @@ QWidget *LibraryPanel::buildOverviewPage()
     cmdOverviewBack->setObjectName(QStringLiteral("cmdOverviewBack"));
     cmdOverviewBack->setGeometry(4, 4, 160, 24);
     connect(cmdOverviewBack, &QPushButton::clicked, this, &LibraryPanel::showList);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), page);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &LibraryPanel::showList);
     txtOverview = new QTextBrowser(page);
     txtOverview->setObjectName(QStringLiteral("txtOverview"));
     txtOverview->setGeometry(4, 32, 559, 374);

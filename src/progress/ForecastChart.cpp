@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ForecastChart.h"
 
+#include "ChartLook.h"
+
 #include "common/Theme.h"
 
-#include <QGraphicsLayout>
 #include <QStringList>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
@@ -13,13 +14,7 @@
 
 ForecastChart::ForecastChart(QWidget *parent) : QChartView(parent)
 {
-    auto *chart = new QChart;
-    chart->setBackgroundVisible(false);
-    chart->setPlotAreaBackgroundVisible(true);
-    chart->setPlotAreaBackgroundBrush(QColor(10, 8, 16, 170));
-    chart->setMargins(QMargins(2, 2, 2, 2));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setAnimationOptions(QChart::NoAnimation);
+    QChart *chart = ChartLook::newChart();
     chart->legend()->hide();
 
     bars_ = new QBarSet(QStringLiteral("Due"));
@@ -35,14 +30,8 @@ ForecastChart::ForecastChart(QWidget *parent) : QChartView(parent)
     days_->setTitleText(QStringLiteral("days from today"));
     counts_ = new QValueAxis;
     counts_->setLabelFormat(QStringLiteral("%d"));
-    for (QValueAxis *axis : {days_, counts_}) {
-        axis->setLabelsColor(Theme::silver);
-        axis->setLabelsFont(Theme::textFont(7));
-        axis->setTitleFont(Theme::textFont(7));
-        axis->setTitleBrush(Theme::silver);
-        axis->setLinePenColor(QColor(150, 115, 20));
-        axis->setGridLineColor(QColor(255, 199, 6, 40));
-    }
+    for (QValueAxis *axis : {days_, counts_})
+        ChartLook::styleAxis(axis);
     chart->addAxis(days_, Qt::AlignBottom);
     chart->addAxis(counts_, Qt::AlignLeft);
     series->attachAxis(days_);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScoreChart.h"
 
+#include "ChartLook.h"
+
 #include "ProgressTexts.h"
 #include "common/Theme.h"
 
@@ -9,7 +11,6 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
-#include <QGraphicsLayout>
 #include <QStringList>
 #include <iterator>
 #include <set>
@@ -63,26 +64,11 @@ constexpr QScatterSeries::MarkerShape levelShapes[] = {QScatterSeries::MarkerSha
                                                        QScatterSeries::MarkerShapeRectangle,
                                                        QScatterSeries::MarkerShapeTriangle};
 
-void styleAxis(QAbstractAxis *axis)
-{
-    axis->setLabelsColor(Theme::silver);
-    axis->setLabelsFont(Theme::textFont(7));
-    axis->setLinePenColor(QColor(150, 115, 20));
-    axis->setGridLineColor(QColor(255, 199, 6, 40));
-    axis->setTitleBrush(Theme::silver);
-}
-
 } // namespace
 
 ScoreChart::ScoreChart(QWidget *parent) : QChartView(parent)
 {
-    auto *chart = new QChart;
-    chart->setBackgroundVisible(false);
-    chart->setPlotAreaBackgroundVisible(true);
-    chart->setPlotAreaBackgroundBrush(QColor(10, 8, 16, 170));
-    chart->setMargins(QMargins(2, 2, 2, 2));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setAnimationOptions(QChart::NoAnimation);
+    QChart *chart = ChartLook::newChart();
 
     days_ = new QDateTimeAxis;
     days_->setFormat(QStringLiteral("d MMM"));
@@ -91,8 +77,8 @@ ScoreChart::ScoreChart(QWidget *parent) : QChartView(parent)
     percent_->setRange(0, 100);
     percent_->setTickCount(5);
     percent_->setLabelFormat(QStringLiteral("%d%"));
-    styleAxis(days_);
-    styleAxis(percent_);
+    ChartLook::styleAxis(days_);
+    ChartLook::styleAxis(percent_);
     chart->addAxis(days_, Qt::AlignBottom);
     chart->addAxis(percent_, Qt::AlignLeft);
 

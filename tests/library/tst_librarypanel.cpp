@@ -228,6 +228,12 @@ private slots:
         QVERIFY(library.panel->txtOverview->toPlainText().contains(QStringLiteral("Second part.")));
         library.panel->cmdOverviewBack->click();
         QCOMPARE(library.panel->pages->currentIndex(), 0);
+        // Esc goes back too, as on a card's page.
+        QVERIFY(KeyboardUser::activate(library.panel.get()));
+        library.panel->showOverview(0);
+        QCOMPARE(KeyboardUser::focused(), library.panel->txtOverview);
+        QVERIFY(KeyboardUser::press(Qt::Key_Escape));
+        QCOMPARE(library.panel->pages->currentIndex(), 0);
     }
 };
 

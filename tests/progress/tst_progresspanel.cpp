@@ -251,11 +251,11 @@ private slots:
         damaged.write(QByteArray(4096, '\x7f'));
         damaged.close();
         ProgressPanel *panel = fixture.showPanel();
-        QVERIFY(panel->lblDue->text().contains(QStringLiteral("and a new record started.")));
+        QVERIFY(panel->lblDue->text().contains(QStringLiteral("and a new record was started beside it.")));
         QVERIFY(panel->lblDue->wordWrap());
         QApplication::processEvents();
         // The label is as tall as its wrapped text needs, inside a column that scrolls.
-        QVERIFY(panel->lblDue->height() >= panel->lblDue->heightForWidth(panel->lblDue->width()));
+        QTRY_VERIFY(panel->lblDue->height() >= panel->lblDue->heightForWidth(panel->lblDue->width()));
         QVERIFY(panel->lblDue->width() <= panel->scrFigures->viewport()->width());
         QVERIFY(!panel->cmdReview->geometry().intersects(panel->lblDue->geometry()));
     }

@@ -636,7 +636,7 @@ private slots:
         QVERIFY2(first.message.contains(QStringLiteral("newer version of Vestral (record format 7")),
                  qPrintable(first.message));
         QVERIFY(record.record(descriptionTest(on(today), {{6, false}})).message.isEmpty());
-        QVERIFY(record.summary(today).notice.contains(QStringLiteral("record format 7")));
+        QVERIFY(summaryOn(record, today).notice.contains(QStringLiteral("record format 7")));
         QCOMPARE(filesIn(folder), QStringList{QStringLiteral("progress.sqlite")});
         QCOMPARE(contents(path), before);
     }
@@ -663,7 +663,7 @@ private slots:
             QCOMPARE(other.value(QStringLiteral("SELECT count(*) FROM answers")).toInt(), 4);
 
             StudyRecord record(path);
-            const ProgressSummary summary = record.summary(today);
+            const ProgressSummary summary = summaryOn(record, today);
             QVERIFY(summary.isEmpty());
             QVERIFY2(summary.notice.contains(QStringLiteral("another program")), qPrintable(summary.notice));
             const RecordOutcome outcome = record.record(descriptionTest(on(today), {{5, true}}));
@@ -677,7 +677,7 @@ private slots:
         QCOMPARE(contents(path), before);
         // The next session brings it up to date with every answer.
         StudyRecord later(path);
-        QCOMPARE(later.summary(today).totals.tests, 2);
+        QCOMPARE(summaryOn(later, today).totals.tests, 2);
         QCOMPARE(later.history(7).size(), std::size_t(3));
     }
 
@@ -690,7 +690,7 @@ private slots:
         StudyRecord record(disk.path(QStringLiteral("progress.sqlite")));
         QStringList messages;
         for (int test = 0; test < 3; ++test) {
-            record.summary(today);
+            summaryOn(record, today);
             messages << record.record(descriptionTest(on(today), {{test + 1, true}})).message;
         }
         disk.release();
@@ -720,7 +720,7 @@ private slots:
 
         StudyRecord record(path);
         QSignalSpy found(&record, &StudyRecord::damageFound);
-        record.summary(today);
+        summaryOn(record, today);
         QTRY_COMPARE(found.count(), 1);
         const QStringList aside = filesIn(folder).filter(QStringLiteral("progress.sqlite.damaged-"));
         QCOMPARE(aside.size(), 1);
@@ -728,7 +728,7 @@ private slots:
         QVERIFY2(found.first().first().toString().contains(aside.first()), qPrintable(found.first().first().toString()));
         // New tests go into a sound record.
         QVERIFY(record.record(descriptionTest(on(today), {{5, true}})).ok());
-        QCOMPARE(record.summary(today).totals.tests, 1);
+        QCOMPARE(summaryOn(record, today).totals.tests, 1);
     }
 
     void aSoundRecordIsCheckedWithoutAWord()
@@ -739,12 +739,12 @@ private slots:
         StudyRecord record(path);
         QSignalSpy found(&record, &StudyRecord::damageFound);
         QSignalSpy changed(&record, &StudyRecord::changed);
-        QCOMPARE(record.summary(today).totals.tests, 3);
+        QCOMPARE(summaryOn(record, today).totals.tests, 3);
         // The check has had its time when a second record over the same file has done its own.
         {
             StudyRecord second(path);
             QSignalSpy secondFound(&second, &StudyRecord::damageFound);
-            second.summary(today);
+            summaryOn(second, today);
         }
         QTest::qWait(200);
         QCOMPARE(found.count(), 0);
@@ -846,7 +846,7 @@ private slots:
         QCOMPARE(percents.last(), 100);
         QVERIFY(!threads.contains(QThread::currentThread()));
         // Every row is there: the header, 20 tests of 78 questions, and nothing after the last line end.
-        QVERIFY2(exportedLine(target, 20 * 78).endsWith(QStringLiteral(",78,78,Card 78,upright,right,,,")),
+        QVERIFY2(exportedLine(target, 20 * 78).endsWith(QStringLiteral(",78,78,Card 78,upright,right,,,Good,")),
                  qPrintable(exportedLine(target, 20 * 78)));
         QCOMPARE(exportedLine(target, 20 * 78 + 1), QString());
     }
