@@ -49,6 +49,11 @@ void apply(QApplication &app)
         "QPushButton:pressed { background-color: rgb(30,18,40); }"
         "QPushButton:disabled { color: rgb(120,110,90); border-color: rgb(70,60,40); }"
         "QPushButton:focus { border: 1px solid rgb(255,199,6); }"
+        // Tabs edged in dark gold, so the focus mark drawn over their edge stands out from it.
+        "QTabBar::tab { color: rgb(255,199,6); background-color: rgb(24,16,32);"
+        " border: 1px solid rgb(120,90,10); border-bottom: none; padding: 2px 8px; }"
+        "QTabBar::tab:selected { background-color: rgb(70,46,92); }"
+        "QTabBar::tab:disabled { color: rgb(120,110,90); }"
         "QMenuBar { background-color: rgb(24,16,32); color: rgb(255,199,6); }"
         "QMenuBar::item:selected { background-color: rgb(70,46,92); }"
         "QMenu { background-color: rgb(24,16,32); color: rgb(255,199,6); border: 1px solid rgb(120,90,10); }"

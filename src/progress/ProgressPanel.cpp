@@ -11,6 +11,7 @@
 #include "StudyRecord.h"
 #include "common/Controls.h"
 #include "common/ShownItemView.h"
+#include "common/ShownTabWidget.h"
 #include "common/Theme.h"
 
 #include <QLabel>
@@ -66,7 +67,7 @@ ProgressPanel::ProgressPanel(StudyRecord &record, CardCatalogue catalogue, Setti
 {
     setAccessibleName(QStringLiteral("Progress"));
 
-    tabCharts = new QTabWidget(this);
+    tabCharts = new ShownTabWidget(this);
     tabCharts->setObjectName(QStringLiteral("tabCharts"));
     tabCharts->setGeometry(chartPlace);
     tabCharts->setDocumentMode(true);
@@ -123,6 +124,10 @@ ProgressPanel::ProgressPanel(StudyRecord &record, CardCatalogue catalogue, Setti
 
     scrFigures = new QScrollArea(this);
     scrFigures->setObjectName(QStringLiteral("scrFigures"));
+    // A Tab stop of its own, so the figures can be scrolled with the arrow keys.
+    scrFigures->setAccessibleName(QStringLiteral("Figures"));
+    scrFigures->setAccessibleDescription(
+        QStringLiteral("What is due, the chosen card's history, retention, missed and mistaken cards, your study"));
     scrFigures->setGeometry(figuresPlace);
     scrFigures->setWidgetResizable(true);
     scrFigures->setFrameShape(QFrame::NoFrame);

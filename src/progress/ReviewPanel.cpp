@@ -6,10 +6,10 @@
 #include "carddata/CardPictureBox.h"
 #include "common/Controls.h"
 #include "common/EnterKey.h"
+#include "common/ShownItemView.h"
 #include "common/Theme.h"
 #include "settings/SettingsStore.h"
 
-#include <QAccessible>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,8 +83,9 @@ ReviewPanel::ReviewPanel(StudyRecord &record, const CardCatalogue &deck, RandomS
     Theme::setTextColour(lblFlashCard, Theme::silver);
     lblFlashCard->setFocusPolicy(Qt::StrongFocus); // reachable, so a screen reader reads it
     answerColumn->addWidget(lblFlashCard, 1);
-    lstOptions = new QListWidget(this);
+    lstOptions = new ShownItemView<QListWidget>(this);
     lstOptions->setObjectName(QStringLiteral("lstOptions"));
+    lstOptions->setAccessibleName(QStringLiteral("Options"));
     lstOptions->setWordWrap(true);
     lstOptions->setTextElideMode(Qt::ElideNone);
     lstOptions->setResizeMode(QListView::Adjust);
@@ -107,6 +108,8 @@ ReviewPanel::ReviewPanel(StudyRecord &record, const CardCatalogue &deck, RandomS
     cboLevel->setObjectName(QStringLiteral("cboLevel"));
     cboLevel->addItems({QStringLiteral("Beginner (3 options)"), QStringLiteral("Intermediate (5 options)"),
                         QStringLiteral("Advanced (7 options)")});
+    // Its list's entries are told only while the list is open.
+    cboLevel->setView(new ShownItemView<QListView>(cboLevel));
     cboLevel->setCurrentIndex(stored.level);
     spnSessionSize = new QSpinBox(settingsRow_);
     spnSessionSize->setObjectName(QStringLiteral("spnSessionSize"));
@@ -155,10 +158,14 @@ ReviewPanel::ReviewPanel(StudyRecord &record, const CardCatalogue &deck, RandomS
         if (session_ && session_->count() > 0)
             emit cardLookupRequested(session_->question().item.cardId);
     });
-    connect(lstOptions, &QListWidget::itemChanged, this, [this] {
+    // The Answer button follows the keywords ticked and the option chosen (one put aside while
+    // the panel was hidden comes back when it shows).
+    const auto followChoice = [this] {
         if (session_ && session_->step() == ReviewSession::Step::Question)
-            showStep(); // the Answer button follows the number of keywords ticked
-    });
+            showStep();
+    };
+    connect(lstOptions, &QListWidget::itemChanged, this, followChoice);
+    connect(lstOptions, &QListWidget::currentRowChanged, this, followChoice);
     auto *undo = new QShortcut(QKeySequence::Undo, this);
     undo->setContext(Qt::WidgetWithChildrenShortcut);
     connect(undo, &QShortcut::activated, this, &ReviewPanel::cmdUndo_Click);
@@ -281,7 +288,7 @@ void ReviewPanel::showQuestion()
         lblInstruction->setText(QStringLiteral("New: read this, then press Next to be asked."));
         lblFlashCard->setText(question.isKeywords() ? QStringLiteral("Keywords: ") + card->keywords.join(QStringLiteral(", "))
                                                     : descriptionOf(*card, question.item.side));
-        announce(lblFlashCard, QStringLiteral("%1, new, %2. %3").arg(who, where, lblFlashCard->text()));
+        announcer_.tell(lblFlashCard, QStringLiteral("%1, new, %2. %3").arg(who, where, lblFlashCard->text()), true);
         return;
     }
     const QString instruction = question.isKeywords()
@@ -302,7 +309,7 @@ void ReviewPanel::showQuestion()
             }
         }
         lstOptions->setCurrentRow(0);
-        announce(lstOptions, QStringLiteral("%1, %2. %3").arg(who, where, instruction));
+        announcer_.tell(lstOptions, QStringLiteral("%1, %2. %3").arg(who, where, instruction), true);
     }
     int ticked = 0;
     for (int row = 0; row < lstOptions->count(); ++row)
@@ -336,7 +343,7 @@ void ReviewPanel::showFeedback()
         text = QStringLiteral("Not this one: you picked the description of %1. The right one is marked.")
                    .arg(deck_.name(feedback.pickedCardId));
     lblFeedback->setText(text + QStringLiteral(" Press Enter to go on, Ctrl+Z to take the answer back."));
-    announce(cmdNext, lblFeedback->text());
+    announcer_.tell(cmdNext, lblFeedback->text(), true);
 }
 
 void ReviewPanel::showSummary(const QString &text)
@@ -344,18 +351,7 @@ void ReviewPanel::showSummary(const QString &text)
     setQuestionControlsVisible(false, false, false);
     lblProgress->clear();
     lblSummary->setText(text.isEmpty() ? QStringLiteral("Start a review from the Progress menu (Ctrl+R).") : text);
-    announce(lblSummary, lblSummary->text());
-}
-
-void ReviewPanel::announce(QWidget *control, const QString &text)
-{
-    control->setAccessibleDescription(text);
-    if (isVisible())
-        control->setFocus();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(control, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    announcer_.tell(lblSummary, lblSummary->text(), true);
 }
 
 void ReviewPanel::cmdAnswer_Click()

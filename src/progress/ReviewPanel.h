@@ -3,6 +3,7 @@
 
 #include "CardCatalogue.h"
 #include "ReviewSession.h"
+#include "common/Announce.h"
 #include "common/Panel.h"
 
 #include <memory>
@@ -73,7 +74,6 @@ private:
     void showQuestion();
     void showFeedback();
     void showSummary(const QString &text);
-    void announce(QWidget *control, const QString &text);
     void saveSettings();
     void setQuestionControlsVisible(bool question, bool flashCard, bool feedback);
 
@@ -86,4 +86,5 @@ private:
     QWidget *settingsRow_ = nullptr;
     QString failure_; // a write that failed, told in the summary
     int listedPosition_ = -1; // the question the option list was built for
+    Announcer announcer_;
 };

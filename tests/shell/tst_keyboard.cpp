@@ -14,6 +14,7 @@
 #include "shell/ResultPanel.h"
 #include "support/KeyboardUser.h"
 #include "support/KeywordTestStart.h"
+#include "support/StudyPanels.h"
 #include "support/TestEnvironment.h"
 #include "testsetup/TestOptionsPanel.h"
 
@@ -44,7 +45,11 @@ QWidget *bringForward(TestEnvironment &env, MainWindow *main, const QString &nam
         {"picSettings", main->picSettings}, {"picMemorize", main->picMemorize},
         {"picTestOptions", main->picTestOptions}, {"picKeywords", main->picKeywords},
         {"picResult", main->picResult}, {"picGoal", main->picGoal},
-        {"picAbout", main->picAbout}, {"picProgress", main->picProgress}, {"picLibrary", main->picLibrary}};
+        {"picAbout", main->picAbout}, {"picProgress", main->picProgress}, {"picLibrary", main->picLibrary},
+        {"picReview", main->picReview}};
+    // The review is seen asking a question: one of a test just taken.
+    if (name == QLatin1String("picReview"))
+        return StudyPanels::open(env, StudyPanels::Review) ? static_cast<Panel *>(main->picReview) : nullptr;
     if (name.startsWith(QLatin1String("picTestOptions")) && name != QLatin1String("picTestOptions")) {
         main->showPanel(main->picTestOptions);
         main->picTestOptions->showPage(name.right(1).toInt());
@@ -117,6 +122,7 @@ private slots:
         QTest::newRow("about") << "picAbout" << "cmdOK";
         QTest::newRow("progress") << "picProgress" << "lstDeck";
         QTest::newRow("library") << "picLibrary" << "txtSearch";
+        QTest::newRow("review, a question") << "picReview" << "lstOptions";
     }
 
     void tabReachesOnlyTheFrontPanel()
@@ -172,7 +178,7 @@ private slots:
     {
         QTest::addColumn<QString>("front");
         for (const char *panel : {"picSettings", "picMemorize", "picTestOptions", "picKeywords", "picResult",
-                                  "picGoal", "picAbout", "picLibrary"})
+                                  "picGoal", "picAbout", "picLibrary", "picReview"})
             QTest::newRow(panel) << panel;
     }
 

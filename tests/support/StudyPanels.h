@@ -8,6 +8,7 @@
 #include "goals/GoalPanel.h"
 #include "library/LibraryPanel.h"
 #include "progress/ProgressPanel.h"
+#include "progress/ReviewPanel.h"
 #include "progress/RecordFixture.h"
 #include "progress/ScoreChart.h"
 #include "progress/StudyRecord.h"
@@ -15,12 +16,15 @@
 #include "shell/MainWindow.h"
 
 #include <QCheckBox>
+#include <QListWidget>
 #include <QtTest>
 
 // The panels a learner works in, each opened as in use, for tests that go through all of them.
 namespace StudyPanels {
 
-enum Panel { Settings, FlashCards, TestOptions, Goals, Progress, KeywordTest, DescriptionTest, Library, LibraryCard };
+enum Panel {
+    Settings, FlashCards, TestOptions, Goals, Progress, Review, KeywordTest, DescriptionTest, Library, LibraryCard
+};
 
 // One row per panel, in the column "panel".
 inline void addRows()
@@ -31,10 +35,18 @@ inline void addRows()
     QTest::newRow("test options") << int(TestOptions);
     QTest::newRow("goals, a goal open") << int(Goals);
     QTest::newRow("progress, chart and deck") << int(Progress);
+    QTest::newRow("review, a question") << int(Review);
     QTest::newRow("keyword test") << int(KeywordTest);
     QTest::newRow("description test") << int(DescriptionTest);
     QTest::newRow("library") << int(Library);
     QTest::newRow("library, a card's page") << int(LibraryCard);
+}
+
+// A description test finished just now, one card right and one missed.
+inline bool recordATest(TestEnvironment &env)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return env.app().studyRecord().record(RecordFixture::descriptionTest(now, {{1, true}, {2, false}})).ok();
 }
 
 // Opens the panel with the focus on its first control; the active window that holds it, or
@@ -50,14 +62,18 @@ inline QWidget *open(TestEnvironment &env, int panel)
         main->cmd_Click(3);
         main->picGoal->Check1->setChecked(true);
         return main;
-    case Progress: {
+    case Progress:
         // A finished test, so the chart is there beside the deck.
-        const QDateTime now = QDateTime::currentDateTime();
-        if (!env.app().studyRecord().record(RecordFixture::descriptionTest(now, {{1, true}, {2, false}})).ok())
+        if (!recordATest(env))
             return nullptr;
         main->showPanel(main->picProgress);
         return main->picProgress->chartScores->isVisible() ? main : nullptr;
-    }
+    case Review:
+        // The card missed in the test is due: the review asks it at once.
+        if (!recordATest(env))
+            return nullptr;
+        env.app().reviewDueCards();
+        return main->picReview->lstOptions->isVisible() ? main : nullptr;
     case KeywordTest:
         return startKeywordTestByKeyboard(env, 2) ? main : nullptr;
     case DescriptionTest: {
