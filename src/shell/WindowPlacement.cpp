@@ -93,7 +93,8 @@ QSize WindowSizeMemory::chosen() const
 
 void WindowSizeMemory::windowClosed(const QSize &opened, const QSize &now)
 {
-    if (!now.isValid() || now == opened)
+    // A window closed before it was ever shown has only Qt's default size, which nobody chose.
+    if (!opened.isValid() || !now.isValid() || now == opened)
         return;
     SettingsStore::Batch batch(store_);
     store_.Save(windowSection, name_ + QStringLiteral("Width"), QString::number(now.width()));

@@ -34,7 +34,8 @@ public:
 
     // Invalid while the learner never chose a size.
     QSize chosen() const;
-    // Called when the window closes: remembers its size if it is not the one it was opened at.
+    // Called when the window closes: remembers its size if it is not the one it was opened at
+    // (`opened` is invalid for a window that was never shown, and then nothing is remembered).
     void windowClosed(const QSize &opened, const QSize &now);
 
 private:

@@ -164,6 +164,23 @@ private slots:
         QCOMPARE(main->client()->size(), QSize(767, 409));
     }
 
+    void aWindowNeverShownRemembersNoSize()
+    {
+        TestEnvironment env;
+        // Closed before it was ever shown, the window has only Qt's default size: the next
+        // start must still open it at its natural size.
+        MainWindow *main = env.app().frmNextToMain();
+        QVERIFY(!main->isVisible());
+        main->close();
+        TestEnvironment::flushDeletes();
+        QVERIFY(env.app().settings().Get(QStringLiteral("Window"), QStringLiteral("MainWidth")).isEmpty());
+        env.restart();
+        main = env.app().frmNextToMain();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QCOMPARE(main->size(), main->naturalSize());
+    }
+
     void windowComesForwardWhenCalled()
     {
         TestEnvironment env;
