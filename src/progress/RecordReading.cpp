@@ -41,7 +41,7 @@ std::vector<DailyScore> readDailyScores(const QSqlDatabase &db)
     return scores;
 }
 
-StudyTotals readTotals(const QSqlDatabase &db, const QDate &today)
+StudyTotals readTotals(const QSqlDatabase &db)
 {
     StudyTotals totals;
     QSqlQuery query(db);
@@ -57,11 +57,6 @@ StudyTotals readTotals(const QSqlDatabase &db, const QDate &today)
         totals.questionsAnswered = query.value(2).toLongLong();
         totals.daysStudied = query.value(3).toLongLong();
     }
-    std::vector<QDate> days;
-    if (query.exec(QStringLiteral("SELECT DISTINCT day FROM tests ORDER BY day DESC")))
-        while (query.next())
-            days.push_back(QDate::fromJulianDay(query.value(0).toLongLong()));
-    totals.streakDays = currentStreak(days, today);
     return totals;
 }
 
@@ -120,14 +115,13 @@ std::pair<int, int> readDueAnswers(const QSqlDatabase &db, qint64 since)
     return {0, 0};
 }
 
-std::vector<QDate> readStudyDays(const QSqlDatabase &db, const QDate &from)
+// Every day something was studied, newest first: the streak and the calendar are both read from it.
+std::vector<QDate> readStudyDays(const QSqlDatabase &db)
 {
     std::vector<QDate> days;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT DISTINCT day FROM tests WHERE day >= ? ORDER BY day"));
-    query.addBindValue(from.toJulianDay());
-    if (query.exec())
+    if (query.exec(QStringLiteral("SELECT DISTINCT day FROM tests ORDER BY day DESC")))
         while (query.next())
             days.push_back(QDate::fromJulianDay(query.value(0).toLongLong()));
     return days;
@@ -150,7 +144,9 @@ ProgressSummary StudyRecord::summary(const QDateTime &now, const KnownCard &know
     const QDate today = now.toLocalTime().date();
     const auto daysBack = [&](int days) { return now.addDays(-days).toSecsSinceEpoch(); };
     summary.scores = readDailyScores(db);
-    summary.totals = readTotals(db, today);
+    summary.totals = readTotals(db);
+    const std::vector<QDate> studyDays = readStudyDays(db);
+    summary.totals.streakDays = currentStreak(studyDays, today);
     summary.schedule = ScheduleTable::read(db);
     summary.due = selectDue(summary.schedule, now, std::numeric_limits<int>::max(), known);
     summary.forecast = dueForecast(summary.schedule, today, ForecastDays, known);
@@ -160,7 +156,10 @@ ProgressSummary StudyRecord::summary(const QDateTime &now, const KnownCard &know
     summary.dueAnswersMeasured = measured;
     if (measured > 0)
         summary.measuredRetention = static_cast<double>(right) / measured;
-    summary.studyDays = readStudyDays(db, today.addYears(-1).addDays(1));
+    const QDate calendarStart = today.addYears(-1).addDays(1);
+    for (auto day = studyDays.rbegin(); day != studyDays.rend(); ++day)
+        if (*day >= calendarStart)
+            summary.studyDays.push_back(*day);
     return summary;
 }
 
