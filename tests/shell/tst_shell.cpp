@@ -21,6 +21,26 @@
 #include <QScreen>
 #include <QtTest>
 
+namespace {
+
+// Shows the main window of the program's current run and waits until it is on the screen.
+MainWindow *shownMain(TestEnvironment &env)
+{
+    MainWindow *main = env.app().frmNextToMain();
+    main->show();
+    return QTest::qWaitForWindowExposed(main) ? main : nullptr;
+}
+
+// Closes the main window as the learner does and gives the width it left in the settings.
+QString closeAndStoredWidth(TestEnvironment &env, MainWindow *main)
+{
+    main->close();
+    TestEnvironment::flushDeletes();
+    return env.app().settings().Get(QStringLiteral("Window"), QStringLiteral("MainWidth"));
+}
+
+} // namespace
+
 class ShellTest : public QObject
 {
     Q_OBJECT
@@ -133,29 +153,22 @@ private slots:
     void chosenSizeIsRememberedAndTheWindowStillCentred()
     {
         TestEnvironment env;
-        MainWindow *main = env.app().frmNextToMain();
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
+        MainWindow *main = shownMain(env);
+        QVERIFY(main);
         const QSize opened = main->size();
         QCOMPARE(opened, main->naturalSize());
-        main->close();
-        TestEnvironment::flushDeletes();
         // A window left at the size it opened at stores nothing.
-        QVERIFY(env.app().settings().Get(QStringLiteral("Window"), QStringLiteral("MainWidth")).isEmpty());
+        QVERIFY(closeAndStoredWidth(env, main).isEmpty());
 
         env.restart();
-        main = env.app().frmNextToMain();
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main = shownMain(env);
+        QVERIFY(main);
         main->resize(620, 380);
-        main->close();
-        TestEnvironment::flushDeletes();
-        QCOMPARE(env.app().settings().Get(QStringLiteral("Window"), QStringLiteral("MainWidth")), QStringLiteral("620"));
+        QCOMPARE(closeAndStoredWidth(env, main), QStringLiteral("620"));
 
         env.restart();
-        main = env.app().frmNextToMain();
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main = shownMain(env);
+        QVERIFY(main);
         QCOMPARE(main->size(), QSize(620, 380));
         const QRect screen = main->screen()->availableGeometry();
         QVERIFY(qAbs(main->frameGeometry().center().x() - screen.center().x()) <= 1);
@@ -171,13 +184,10 @@ private slots:
         // start must still open it at its natural size.
         MainWindow *main = env.app().frmNextToMain();
         QVERIFY(!main->isVisible());
-        main->close();
-        TestEnvironment::flushDeletes();
-        QVERIFY(env.app().settings().Get(QStringLiteral("Window"), QStringLiteral("MainWidth")).isEmpty());
+        QVERIFY(closeAndStoredWidth(env, main).isEmpty());
         env.restart();
-        main = env.app().frmNextToMain();
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main = shownMain(env);
+        QVERIFY(main);
         QCOMPARE(main->size(), main->naturalSize());
     }
 
